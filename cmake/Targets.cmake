@@ -17,3 +17,10 @@ function(zephra_tests name folder)
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
+
+# Gives TARGET the standard library precompiled. Only those headers: ours change too often to gain from it.
+function(zephra_precompile target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <random>
+        <ranges> <span> <string> <string_view> <unordered_map> <variant> <vector>)
+endfunction()

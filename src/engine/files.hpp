@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The two directories of an application. Every failure is a `std::runtime_error` that names the file.
+class Files {
+public:
+    Files(std::filesystem::path documents, std::filesystem::path resources);
+
+    std::filesystem::path document(std::string_view name) const { return documents_ / name; }
+    std::filesystem::path resource(std::string_view path) const { return resources_ / path; }
+
+    bool has_resource(std::string_view path) const;
+    std::string read_resource(std::string_view path) const;
+    /// Nothing when there is no such file; one that exists and cannot be read throws.
+    std::optional<std::string> read_document(std::string_view name) const;
+    /// Replaces the file in one step: a kill or a power cut leaves the old content or the new.
+    void write_document(std::string_view name, std::string_view content) const;
+
+private:
+    std::filesystem::path documents_, resources_;
+};
+
+}  // namespace engine
