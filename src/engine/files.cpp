@@ -53,6 +53,10 @@ bool Files::has_resource(std::string_view path) const {
     return fs::is_regular_file(resource(path), unreadable);
 }
 
+void Files::require_resource(std::string_view path) const {
+    if (!has_resource(path)) throw std::runtime_error{"cannot find " + resource(path).string()};
+}
+
 std::string Files::read_resource(std::string_view path) const {
     return read_file(resource(path));
 }

@@ -16,6 +16,8 @@ public:
     std::filesystem::path resource(std::string_view path) const { return resources_ / path; }
 
     bool has_resource(std::string_view path) const;
+    /// Throws when it is missing.
+    void require_resource(std::string_view path) const;
     std::string read_resource(std::string_view path) const;
     /// Nothing when there is no such file; one that exists and cannot be read throws.
     std::optional<std::string> read_document(std::string_view name) const;

@@ -1,0 +1,145 @@
+#include "platform/command_line.hpp"
+
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+#include "engine/device/device.hpp"
+#include "platform/build_settings.hpp"
+#include "platform/owned.hpp"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int bad_usage = 2;
+constexpr int shortest_side = 64, longest_side = 8192;
+
+std::string host_language() {
+    const Owned<SDL_Locale, SDL_free> locales{SDL_GetPreferredLocales()};
+    return locales && locales->language ? locales->language : "en";
+}
+
+fs::path beside_the_program() {
+    const Owned<char, SDL_free> directory{SDL_GetBasePath()};
+    return directory ? directory.get() : "";
+}
+
+fs::path user_data_directory() {
+    const Owned<char, SDL_free> directory{SDL_GetPrefPath("", "zephra-ninja")};
+    if (!directory) throw CLI::ValidationError{"--documents", "is needed, since there is no data directory"};
+    return directory.get();
+}
+
+engine::Options defaults() {
+    return {.resources = beside_the_program() / "resources",
+            .platform = SDL_GetPlatform(),
+            .model = "Desktop",
+            .language = host_language(),
+            .host = build::server_host,
+            .port = build::server_port,
+            .analytics_host = build::analytics_host,
+            .android_store_url = build::android_store_url,
+            .ios_store_url = build::ios_store_url};
+}
+
+std::optional<int> number_within(std::string_view text, int least, int most) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc{} || end != text.end() || number < least || number > most) return std::nullopt;
+    return number;
+}
+
+engine::ScreenSize parse_screen(std::string_view text) {
+    const auto cross = text.find('x');
+    const auto width = number_within(text.substr(0, cross), shortest_side, longest_side);
+    const auto height = number_within(text.substr(cross + 1), shortest_side, longest_side);
+    if (cross != text.npos && width && height) return {*width, *height};
+    throw CLI::ValidationError{"--screen", "expected WxH, each from " + std::to_string(shortest_side) +
+                                               " to " + std::to_string(longest_side)};
+}
+
+bool is_language(std::string_view text) {
+    return text.size() == 2 && std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+bool is_host(std::string_view text) {
+    return std::ranges::all_of(
+        text, [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; });
+}
+
+bool is_host_and_port(std::string_view text) {
+    const auto colon = text.find(':');
+    if (colon == text.npos) return is_host(text);
+    return colon > 0 && is_host(text.substr(0, colon)) &&
+           number_within(text.substr(colon + 1), 1, UINT16_MAX);
+}
+
+CLI::Validator expect(bool (*holds)(std::string_view), const std::string& what) {
+    return {[=](const std::string& text) { return holds(text) ? "" : "expected " + what + ", not " + text; },
+            ""};
+}
+
+void add_flags(CLI::App& app, engine::Options& options) {
+    const std::vector<std::string> platforms{std::string{engine::DeviceInfo::android},
+                                             std::string{engine::DeviceInfo::ios}, options.platform};
+    const auto set_screen = [&options](const std::string& text) { options.screen = parse_screen(text); };
+
+    app.set_version_flag("--version", std::string{"Zephra Ninja "} + build::version);
+    app.add_option("--documents", options.documents, "Where the saves are kept")->type_name("DIR");
+    app.add_option("--resources", options.resources, "Where the pictures, sounds and texts are")
+        ->type_name("DIR");
+    app.add_option_function<std::string>("--screen", set_screen, "The screen's size in pixels")
+        ->type_name("WxH");
+    app.add_option("--platform", options.platform, "The platform to pose as")
+        ->type_name("NAME")
+        ->check(CLI::IsMember(platforms));
+    app.add_option("--model", options.model, "The device model to pose as")->type_name("NAME");
+    app.add_option("--language", options.language, "The device's language")
+        ->type_name("CODE")
+        ->check(expect(is_language, "two small letters"));
+    app.add_option("--host", options.host, "The game server")
+        ->type_name("NAME")
+        ->check(expect(is_host, "a host name"));
+    app.add_option("--analytics-host", options.analytics_host, "The analytics service")
+        ->type_name("NAME[:PORT]")
+        ->check(expect(is_host_and_port, "a host name with an optional port"));
+    app.add_option("--ca-file", options.ca_file, "The certificate authorities to trust")
+        ->type_name("FILE")
+        ->check(CLI::Validator{CLI::ExistingFile}.description(""));
+}
+
+}  // namespace
+
+std::variant<engine::Options, ExitCode> parse_command_line(std::span<const char* const> arguments,
+                                                           const std::string& description,
+                                                           const std::vector<NumberFlag>& own_flags) {
+    engine::Options options = defaults();
+    CLI::App app{description};
+    add_flags(app, options);
+    for (const NumberFlag& flag : own_flags) {
+        app.add_option(flag.name, flag.value, flag.help)->check(CLI::Range(std::int64_t{0}, flag.largest));
+    }
+    try {
+        app.parse(static_cast<int>(arguments.size()), arguments.data());
+        if (options.documents.empty()) options.documents = user_data_directory();
+    } catch (const CLI::ParseError& error) {
+        return ExitCode{app.exit(error) == 0 ? 0 : bad_usage};
+    }
+    return options;
+}
+
+engine::Files open_directories(const engine::Options& options) {
+    std::error_code error;
+    if (!fs::is_directory(options.resources, error)) {
+        throw std::runtime_error{"cannot find the resources directory " + options.resources.string()};
+    }
+    fs::create_directories(options.documents, error);
+    if (error)
+        throw std::system_error{error, "cannot make the documents directory " + options.documents.string()};
+    return {options.documents, options.resources};
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "config.hpp"
+#include "harness/temp_directory.hpp"
+#include "platform/command_line.hpp"
+#include "platform/device/desktop_device.hpp"
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+auto parse(std::vector<const char*> flags) {
+    flags.insert(flags.begin(), {"zephra-ninja", "--documents", "saves"});
+    return parse_command_line(flags, "");
+}
+
+TEST(CommandLine, ReadsItsFlags) {
+    const auto options =
+        std::get<engine::Options>(parse({"--screen", "960x640", "--platform", "iPhone OS", "--language", "ko",
+                                         "--analytics-host", "stats.example:8080"}));
+    EXPECT_EQ(options.documents, "saves");
+    EXPECT_THAT(options.screen, testing::FieldsAre(960, 640));
+    EXPECT_EQ(options.platform, "iPhone OS");
+    EXPECT_EQ(options.language, "ko");
+    EXPECT_EQ(options.analytics_host, "stats.example:8080");
+}
+
+TEST(CommandLine, RefusesBadInputByNameWithCodeTwo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--wings", "2"},          {"--screen", "1280"},        {"--screen", "0x720"},
+        {"--screen", "640x480x2"}, {"--platform", "Amiga"},     {"--language", "../ko"},
+        {"--host", "a.example/b"}, {"--analytics-host", "a:0"}, {"--ca-file", "no such file"}};
+    for (const auto& [flag, value] : cases) {
+        testing::internal::CaptureStderr();
+        const auto result = parse({flag, value});
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(flag)) << value;
+        EXPECT_THAT(result, testing::VariantWith<ExitCode>(testing::FieldsAre(2))) << flag << ' ' << value;
+    }
+}
+
+TEST(Directories, AreMadeOrNamedInTheComplaint) {
+    const harness::TempDirectory root;
+    const auto files = open_directories({.documents = root.path() / "a/b", .resources = root.path()});
+    files.write_document("file", "");
+    EXPECT_THAT([&] { open_directories({.documents = root.path(), .resources = "nowhere"}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("nowhere")));
+    EXPECT_THAT([&] { open_directories({.documents = files.document("file"), .resources = root.path()}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("a/b/file")));
+}
+
+TEST(Content, FollowsTheDeviceClass) {
+    using enum zephra::Scaling;
+    const auto content = [](const char* model, int width, int height) {
+        return zephra::content_for({.screen = {width, height}, .model = model});
+    };
+    EXPECT_THAT(content("iPad4,1", 2048, 1536), testing::FieldsAre(480, 320, letterbox));
+    EXPECT_THAT(content("iPhone", 1136, 640), testing::FieldsAre(568, 320, fill));
+    EXPECT_THAT(content("iPod touch", 960, 640), testing::FieldsAre(480, 320, letterbox));
+    EXPECT_THAT(content("Desktop", 720, 1280),
+                testing::FieldsAre(testing::DoubleNear(568.89, 0.01), 320, letterbox));
+}
+
+TEST(Device, KeepsItsIdBesideTheSavesAndReplacesADamagedOne) {
+    const harness::TempDirectory root;
+    const engine::Files files{root.path(), root.path()};
+    const auto id = [&] { return DesktopDevice{{}, files}.info().id; };
+
+    const std::string first = id();
+    EXPECT_EQ(id(), first);
+    files.write_document("device_id", "a=b,");
+    EXPECT_THAT(id(), testing::AllOf(testing::SizeIs(32), testing::Ne(first)));
+}
+
+TEST(Device, OnlyAPhoneHasABridgeAndNobodyIsLoggedInOnIt) {
+    const harness::TempDirectory root;
+    const engine::Files files{root.path(), root.path()};
+    EXPECT_EQ(DesktopDevice({.platform = "Linux"}, files).bridge(), nullptr);
+
+    DesktopDevice phone{{.platform = "Android"}, files};
+    std::vector<std::string> events;
+    phone.bridge()->listen([&](const std::string& json) { events.push_back(json); });
+    phone.bridge()->call("init");
+    EXPECT_THAT(events, testing::IsEmpty());
+    phone.deliver();
+    EXPECT_THAT(events, ElementsAre(AllOf(HasSubstr("init"), Not(HasSubstr("\"login\"")))));
+}
+
+}  // namespace
+}  // namespace platform
