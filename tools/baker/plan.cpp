@@ -44,6 +44,8 @@ void read(Reading& reading, const fs::path& sources, const Languages& languages)
     }
     if (source.root().has("data-sheet"))
         reading.recipes.push_back(sheet_recipe(source, sources / "data/sheets"));
+    if (source.root().has("data-font"))
+        reading.recipes.push_back(font_recipe(source, sources / "data/fonts"));
 }
 
 }  // namespace

@@ -21,4 +21,7 @@ std::vector<Recipe> picture_recipes(const Source& source, const Element& symbol,
 // The atlas and the frame data of the sheet that `source` draws; its table lies in `tables`.
 Recipe sheet_recipe(const Source& source, const fs::path& tables);
 
+// The atlas and the descriptor of the bitmap font that `source` draws; its table lies in `tables`.
+Recipe font_recipe(const Source& source, const fs::path& tables);
+
 }  // namespace baker
