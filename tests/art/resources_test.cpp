@@ -28,7 +28,7 @@ void check_frames(const std::string& sheet, const Json& set, const Bitmap& atlas
 }
 
 TEST(Sheets, MatchTheirTablesAndEveryFrameDiffers) {
-    for (const fs::path file : fs::directory_iterator(sources / "data/sheets")) {
+    for (const fs::path& file : fs::directory_iterator(sources / "data/sheets")) {
         const std::string name = file.stem();
         SCOPED_TRACE(name);
         const Json table = read_json(file).at("sets");
@@ -56,7 +56,7 @@ TEST(Pictures, EveryImageKeyOfEveryLanguageIsBaked) {
 TEST(Pictures, EveryPathInTheCodeIsBakedOrLocalised) {
     const Languages languages = read_languages(resources / "lang");
     const std::regex literal(R"re("(images/[\w/.-]+\.png)")re");
-    for (const fs::path file : fs::recursive_directory_iterator(sources / "src")) {
+    for (const fs::path& file : fs::recursive_directory_iterator(sources / "src")) {
         if (file.extension() != ".cpp" && file.extension() != ".hpp") continue;
         for (const std::string& line : split(read_file(file), "\n")) {
             if (line.starts_with("//") || line.find("images/") == line.npos) continue;

@@ -80,7 +80,7 @@ public:
         }
         Element pose = posed(element, variant_.frame);
         const std::string font_size = pose.get("font-size", inherited_font_size);
-        if (pose.has("data-glyph")) pose.children = {{.text = variant_.glyph}};
+        if (element.has("data-glyph")) pose.children = {{.text = variant_.glyph}};
         if (pose.has("data-caption")) {
             if (!variant_.language) throw std::runtime_error("only a picture can hold a caption");
             set_caption(pose, *variant_.language, font_size);
