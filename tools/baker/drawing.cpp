@@ -127,8 +127,13 @@ private:
     std::string id_;  // for the next element: only a definition keeps its id, so an overridden one loses it
 };
 
-Point view_size(const Element& symbol) {
-    std::string numbers = symbol.get("viewBox");
+// A locale may have a view box of its own.
+std::string view_box(const Element& symbol, const Variant& variant) {
+    const std::string usual = symbol.get("viewBox");
+    return variant.language ? symbol.get("data-viewBox-" + variant.language->locale, usual) : usual;
+}
+
+Point view_size(std::string numbers) {
     std::ranges::replace(numbers, ',', ' ');
     Point corner, size;
     std::istringstream(numbers) >> corner.x >> corner.y >> size.x >> size.y;
@@ -158,11 +163,12 @@ Bitmap Drawing::rendered(double pixels_per_unit) const {
 }
 
 Drawing extract(const Source& source, const Element& symbol, const Variant& variant) {
-    const Point size = view_size(symbol);
+    const std::string box = view_box(symbol, variant);
+    const Point size = view_size(box);
     Element page{"svg", source.root().attributes};
     page.attributes.try_emplace("font-family", latin_font);
     page.attributes["xmlns"] = "http://www.w3.org/2000/svg";
-    page.attributes["viewBox"] = symbol.get("viewBox");
+    page.attributes["viewBox"] = box;
     page.attributes["preserveAspectRatio"] = "none";
     page.attributes["width"] = page.attributes["height"] = "100%";
 
