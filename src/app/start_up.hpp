@@ -1,0 +1,17 @@
+// What happens once, before the first picture.
+#pragma once
+
+#include <functional>
+
+#include "app/app.hpp"
+
+namespace zephra {
+
+// Readies the saves, the language and the sound, installs the process-wide handlers and enters the logo
+// scene. Throws, naming the file, when the saves cannot be read or written.
+void start_up(App& app);
+
+// Replaces what Android's back key does. Other platforms have no such key.
+void on_back_key(App& app, std::function<void()> action);
+
+}  // namespace zephra

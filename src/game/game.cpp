@@ -1,0 +1,13 @@
+#include "game/game.hpp"
+
+#include "app/start_up.hpp"
+#include "game/game_scene.hpp"
+
+namespace zephra {
+
+void launch(Game& game) {
+    start_up(game);
+    add_game_scene(game);
+}
+
+}  // namespace zephra

@@ -1,0 +1,11 @@
+// Sound, vibration, notifications, the tutorial and the language.
+#pragma once
+
+#include "game/game.hpp"
+
+namespace zephra {
+
+void create_options_panel(Game& game);
+void make_option_panel(Game& game);
+
+}  // namespace zephra

@@ -1,0 +1,16 @@
+// What is said of a pet.
+#pragma once
+
+#include <string>
+
+#include "app/app.hpp"
+
+namespace zephra {
+
+std::string pet_name(const App& app, Pet id);
+
+// The skill's value at that level, and what the level after it brings.
+std::string current_skill_line(const App& app, Pet id, int level);
+std::string next_skill_line(const App& app, Pet id, int level);
+
+}  // namespace zephra

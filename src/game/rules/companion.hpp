@@ -1,0 +1,25 @@
+// The pet beside the runner.
+#pragma once
+
+#include <optional>
+
+#include "game/game.hpp"
+
+namespace zephra {
+
+// False, and nothing done, when that pet is the one on show.
+bool load_pet(Game& game, std::optional<Pet> id);
+void reset_pet(Game& game);
+
+// The five pets that walk beside the runner and can sit on its head. Badok, who runs ahead, is not one.
+bool is_walking(std::optional<Pet> id);
+
+// Glides a flying pet after the runner; does nothing for those that live under gravity.
+void follow_pet(Game& game);
+// Once a frame: pins the pets that live under gravity, and makes badok hop.
+void steer_pet(Game& game);
+
+// Fits dog_bird's picture and body to its level; does nothing for other pets.
+void resize_pet(Game& game);
+
+}  // namespace zephra

@@ -1,0 +1,144 @@
+#include "ui/dialog.hpp"
+
+#include <utility>
+
+#include "app/audio.hpp"
+#include "ui/buttons.hpp"
+#include "ui/colors.hpp"
+
+namespace zephra {
+
+struct Dialog {
+    engine::Group root;
+    engine::Group content;  // centred on the screen, and rebuilt for every request
+    bool open = false;      // false already while it fades out
+};
+
+namespace {
+
+constexpr auto beat = 100ms;
+constexpr double button_gap = 100;
+
+struct Layout {
+    double panel_y;
+    double panel_stretch;
+    double message_y;
+    double message_room;
+    double buttons_y;
+};
+
+constexpr Layout plain_layout{0, 1, -30, 72, 30};
+constexpr Layout reward_layout{-8, 1.1, -54, 54, 45};
+
+struct Form {
+    bool has_reward;
+    const char* second_button;
+};
+
+// In the order of DialogKind.
+constexpr Form forms[] = {
+    {false, nullptr},
+    {false, "images/btn/btn_cancel.png"},
+    {true, "images/btn/receive_reward_mission.png"},
+    {true, nullptr},
+};
+
+// A server or the bridge may send a message of any length.
+void add_message(engine::Group content, const std::string& text, const Layout& layout) {
+    constexpr double smallest = 7;
+    double size = 14;
+    const auto message = content.add_text(text, {.y = layout.message_y, .size = size, .width = 250});
+    while (message.height() > layout.message_room && size > smallest) message.set_font_size(--size);
+}
+
+void add_reward_line(Ui& ui, engine::Group content, const Reward& reward) {
+    constexpr double icon_y = -8;
+    if (reward.reward_type != RewardType::character_lock)
+        content.add_image("images/shop/item_ov.png", {.y = icon_y});
+    content.add_image(ui._s("images/mission/reward_red.png"), {.x = -48, .y = icon_y});
+    if (const std::string icon = reward_icon(reward); !icon.empty()) {
+        content.add_image(icon, {.y = icon_y, .width = 25, .height = 25});
+    }
+    const std::string name = reward_name(ui, reward);
+    content.add_text(
+        reward.is_character() ? name : join(name, " x ", reward.reward),
+        {.y = icon_y + 26, .size = 14, .color = color::yellow, .emboss = true, .max_width = 250});
+}
+
+void add_answer(Ui& ui, const char* picture, engine::Vec2 place, std::function<void()> handler) {
+    const auto answer = [&ui, action = std::move(handler)] {
+        // A second tap on a dialog that is fading out must not answer twice.
+        if (!ui.dialog_box->open) return;
+        if (action) {
+            action();
+        } else {
+            closeDialog(ui);
+        }
+    };
+    add_button(ui, ui.dialog_box->content, picture, {.x = place.x, .y = place.y, .on_release = answer});
+}
+
+void pop_in(Ui& ui) {
+    Dialog& box = *ui.dialog_box;
+    box.open = true;
+    ui.tweens.cancel(box.root);
+    ui.tweens.to(box.root.to_front(), {.alpha = 1, .time = beat});
+    Millis delay = 0ms;
+    for (const double scale : {1.05, 0.95, 1.0}) {
+        ui.tweens.to(box.content, {.scale = scale, .delay = delay, .time = beat});
+        delay += beat;
+    }
+}
+
+}  // namespace
+
+void create_dialog(Ui& ui) {
+    Dialog& box = *ui.dialog_box;
+    box.root = ui.engine.display.stage().add_group({.alpha = 0});
+    box.root
+        .add_rect(
+            {.width = ui.W, .height = H, .color = engine::black, .anchor = Anchor::top_left, .alpha = 0.6})
+        .block_touches();
+}
+
+void dialog(Ui& ui, DialogRequest request) {
+    const Form& form = forms[static_cast<int>(request.kind)];
+    const Layout& layout = form.has_reward ? reward_layout : plain_layout;
+
+    Dialog& box = *ui.dialog_box;
+    box.content.remove();
+    box.content = box.root.add_group({.x = ui.W / 2, .y = H / 2});
+    box.content.add_image("images/mask/confirm.png", {.y = layout.panel_y}).set_y_scale(layout.panel_stretch);
+    add_message(box.content, request.text, layout);
+    if (form.has_reward) {
+        play_sound(ui, ui.snd.fanfare);
+        add_reward_line(ui, box.content, request.reward);
+    }
+
+    const double spread = form.second_button ? button_gap / 2 : 0;
+    add_answer(ui, "images/btn/btn_check.png", {-spread, layout.buttons_y}, std::move(request.on_ok));
+    if (form.second_button) {
+        add_answer(ui, form.second_button, {spread, layout.buttons_y}, std::move(request.on_cancel));
+    }
+    pop_in(ui);
+}
+
+void closeDialog(Ui& ui, bool keep_blocked) {
+    Dialog& box = *ui.dialog_box;
+    box.open = false;
+    ui.state.block_touch = keep_blocked;
+    ui.tweens.cancel(box.root);
+    ui.tweens.cancel(box.content);
+    ui.tweens.to(box.root, {.alpha = 0, .time = beat});
+    ui.tweens.to(box.content, {.scale = 0.8, .time = beat});
+    ui.timers.after(2 * beat, [&ui] {
+        ui.state.block_touch_start = false;
+        ui.state.block_touch_purchase = false;
+    });
+}
+
+bool is_dialog_open(Ui& ui) {
+    return ui.dialog_box->open;
+}
+
+}  // namespace zephra
