@@ -4,16 +4,14 @@
 
 namespace zephra {
 
-Content content_for(const engine::Options& options) {
+platform::Content content_for(const engine::Options& options) {
     constexpr double height = 320;
     constexpr int tallest_classic_iphone = 960;
     const auto [short_side, long_side] = std::minmax(options.screen.width, options.screen.height);
 
-    if (!options.model.starts_with("iP"))
-        return {height * long_side / short_side, height, Scaling::letterbox};
-    if (!options.model.starts_with("iPad") && long_side > tallest_classic_iphone)
-        return {568, height, Scaling::fill};
-    return {480, height, Scaling::letterbox};
+    if (!options.model.starts_with("iP")) return {{height * long_side / short_side, height}};
+    if (options.model.starts_with("iPad") || long_side <= tallest_classic_iphone) return {{480, height}};
+    return {{568, height}, platform::Scaling::fill};
 }
 
 }  // namespace zephra

@@ -1,20 +1,13 @@
 #pragma once
 
 #include "engine/options.hpp"
+#include "platform/video/viewport.hpp"
 
 namespace zephra {
 
-enum class Scaling {
-    letterbox,  ///< shows the whole content
-    fill,       ///< fills the screen and crops the overflow
-};
+constexpr auto game_title = "Zephra Ninja";
 
-/// The game's own screen, in content units, centred on the real one. It is fixed at start.
-struct Content {
-    double width, height;
-    Scaling scaling;
-};
-
-Content content_for(const engine::Options& options);
+/// Always 320 units high; the width and the scaling follow the device's class.
+platform::Content content_for(const engine::Options& options);
 
 }  // namespace zephra

@@ -51,15 +51,15 @@ TEST(Directories, AreMadeOrNamedInTheComplaint) {
 }
 
 TEST(Content, FollowsTheDeviceClass) {
-    using enum zephra::Scaling;
+    using enum Scaling;
     const auto content = [](const char* model, int width, int height) {
         return zephra::content_for({.screen = {width, height}, .model = model});
     };
-    EXPECT_THAT(content("iPad4,1", 2048, 1536), testing::FieldsAre(480, 320, letterbox));
-    EXPECT_THAT(content("iPhone", 1136, 640), testing::FieldsAre(568, 320, fill));
-    EXPECT_THAT(content("iPod touch", 960, 640), testing::FieldsAre(480, 320, letterbox));
+    EXPECT_THAT(content("iPad4,1", 2048, 1536), testing::FieldsAre(engine::Vec2{480, 320}, letterbox));
+    EXPECT_THAT(content("iPhone", 1136, 640), testing::FieldsAre(engine::Vec2{568, 320}, fill));
+    EXPECT_THAT(content("iPod touch", 960, 640), testing::FieldsAre(engine::Vec2{480, 320}, letterbox));
     EXPECT_THAT(content("Desktop", 720, 1280),
-                testing::FieldsAre(testing::DoubleNear(568.89, 0.01), 320, letterbox));
+                testing::FieldsAre(engine::Vec2{320.0 * 1280 / 720, 320}, letterbox));
 }
 
 TEST(Device, KeepsItsIdBesideTheSavesAndReplacesADamagedOne) {

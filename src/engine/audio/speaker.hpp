@@ -23,6 +23,9 @@ public:
     /// Playing, paused or about to start.
     virtual bool is_busy(int voice) const = 0;
 
+    /// Holds everything while the application is in the background, whatever each voice is doing.
+    virtual void set_suspended(bool) {}
+
     /// Once a frame. Throws, naming the file, for a sound that could not be decoded.
     virtual void update() = 0;
 };

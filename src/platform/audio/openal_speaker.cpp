@@ -1,7 +1,9 @@
 #include "platform/audio/openal_speaker.hpp"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <algorithm>
 #include <array>
@@ -131,6 +133,10 @@ public:
         const Voice& voice = voices_.at(number);
         const ALint state = state_of(voice);
         return voice.waiting || state == AL_PLAYING || state == AL_PAUSED;
+    }
+
+    void set_suspended(bool suspended) override {
+        (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(card_.get());
     }
 
     void update() override {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <span>
+
+#include "platform/video/texture_cache.hpp"
+#include "platform/video/viewport.hpp"
+
+namespace platform {
+
+/// Turns a draw list into as few SDL calls as its order allows. The textures must come from a `Gallery`.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl) {}
+
+    void draw(const engine::DrawList& list, const Viewport& viewport);
+
+private:
+    using Quads = std::span<const engine::Quad>;
+
+    struct Brush {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+
+        bool operator==(const Brush&) const = default;
+    };
+
+    Quads without_the_covered(Quads quads, const Viewport& viewport);
+    void draw_clipped(Quads quads, const Viewport& viewport);
+    void draw_masked(Quads quads, const SDL_Rect& box, const Viewport& viewport);
+    bool prepare_layer(const SDL_Rect& box);
+    void add(const engine::Quad& quad, const Viewport& viewport);
+    void flush();
+
+    SDL_Renderer* sdl_;
+    TextureCache textures_;
+    SdlTexture layer_;  // masked groups are put together here
+    Brush brush_;
+    std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/display/graphics.hpp"
+#include "engine/options.hpp"
+#include "engine/time.hpp"
+#include "platform/video/bitmap.hpp"
+#include "platform/video/viewport.hpp"
+
+namespace platform {
+
+/// What the game is drawn on. The windows of one process must all be on the desktop or all off it.
+class Window {
+public:
+    enum class Place { desktop, offscreen };
+
+    /// Throws when it is meant for the desktop and there is no display.
+    Window(Place place, const char* title, engine::ScreenSize size, Content content);
+    ~Window();
+
+    /// Throws once for each broken picture, naming it.
+    void draw(const engine::DrawList& list);
+    /// What has been drawn since the last `present`.
+    Bitmap capture() const;
+    void present();
+
+    /// From the coordinates of pointer events.
+    engine::Vec2 to_content(int x, int y) const;
+    engine::Millis refresh_period() const;
+
+private:
+    struct Inside;
+    std::unique_ptr<Inside> inside_;
+    Content content_;
+};
+
+}  // namespace platform
