@@ -113,7 +113,6 @@ struct Elements {
     engine::Button btn_profile;
     engine::Text txt_desc_gacha;  // the rotating tips
     engine::Text txt_desc_profile;
-    engine::Text txt_guest_play;
 };
 
 }  // namespace zephra

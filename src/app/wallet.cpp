@@ -17,6 +17,10 @@ void change_wallet(App& app, WalletChange change) {
     if ((change.gold < 0 && gold < 0) || (change.gem < 0 && gem < 0)) {
         throw std::logic_error("The wallet cannot go below zero");
     }
+    set_wallet(app, gold, gem);
+}
+
+void set_wallet(App& app, double gold, double gem) {
     update_user(app, "gold = :gold, gem = :gem", {{"gold", gold}, {"gem", gem}});
     app.db.after_commit([&app] { show_wallet(app); });
 }

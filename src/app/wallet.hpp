@@ -22,6 +22,9 @@ bool can_pay(const App& app, Price price);
 // transaction back, rather than take out more than there is.
 void change_wallet(App& app, WalletChange change);
 
+// The same for balances that the game server has decided.
+void set_wallet(App& app, double gold, double gem);
+
 // Writes the whole gold and gems into their labels.
 void show_wallet(App& app);
 

@@ -38,7 +38,7 @@ struct Collection;
 struct Gacha;
 struct Reveal;
 struct MissionPanel;
-struct Social;
+struct Login;
 
 struct Game : Ui {
     using Ui::Ui;
@@ -117,7 +117,7 @@ struct Game : Ui {
     Boxed<Gacha> gacha;
     Boxed<Reveal> reveal;
     Boxed<MissionPanel> mission_panel;
-    Boxed<Social> social;
+    Boxed<Login> login;
 };
 
 // Starts up and enters the logo scene, which leads to the game scene. Throws, naming the file, when the

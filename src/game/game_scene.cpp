@@ -35,7 +35,6 @@
 #include "game/scene/toast.hpp"
 #include "game/scene/view.hpp"
 #include "game/social/bridge_listener.hpp"
-#include "game/social/guest_login.hpp"
 #include "game/social/login.hpp"
 #include "ui/dialog.hpp"
 

@@ -7,10 +7,15 @@
 
 namespace zephra {
 
+// Also takes the guest prompt away.
 void connect_server(Game& game, std::string_view user_id);
-void connect_login(Game& game, std::string_view player_id, std::string_view friend_ids);
 
-// Runs a login that arrived during a run or the tutorial.
+// The ids only go to the console. A login that arrives during a run or the tutorial is held back.
+void connect_login(Game& game, std::string_view player_id, std::string_view friend_ids);
 void run_held_login(Game& game);
+
+// The prompt to play without the social platform.
+void create_guest_login(Game& game);
+void show_guest_prompt(Game& game, bool shown);
 
 }  // namespace zephra

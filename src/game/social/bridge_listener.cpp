@@ -1,0 +1,156 @@
+#include "game/social/bridge_listener.hpp"
+
+#include <algorithm>
+
+#include "app/logo_scene.hpp"
+#include "app/storage/settings_file.hpp"
+#include "game/social/bridge_errors.hpp"
+#include "game/social/game_server.hpp"
+#include "game/social/json_fields.hpp"
+#include "game/social/login.hpp"
+#include "ui/dialog.hpp"
+
+namespace zephra {
+
+namespace {
+
+constexpr auto init_delay = 3000ms;
+constexpr auto event_delay = 100ms;
+
+constexpr const char* general_error = "에러가 발생하였습니다.";
+constexpr const char* friends_error = "카카오 친구를 불러오는 중 에러가 발생하였습니다.";
+
+struct BridgeEvent {
+    Json fields;
+
+    std::string name() const { return text_field(fields, "name").value_or(""); }
+    std::string kind() const { return text_field(fields, "type").value_or(name()); }
+    std::optional<std::string> message() const { return text_field(fields, "message"); }
+    bool succeeded() const { return fields.contains("status") && fields["status"] == true; }
+};
+
+void report_failure(Game& game, const BridgeEvent& event) {
+    dialog(game, {.text = event.message().value_or(general_error)});
+}
+
+void on_error(Game& game, const BridgeEvent& event) {
+    if (event.message() != "The operation is cancelled.") report_failure(game, event);
+}
+
+void on_kakao_error(Game& game, const BridgeEvent& event) {
+    dialog(game,
+           {.text = kakao_error_text(number_field(event.fields, "status"), event.message().value_or(""))});
+}
+
+void on_init(Game& game, const BridgeEvent& event) {
+    if (text_field(event.fields, "status") == "login") return game.device.bridge()->call("local_user");
+    loading(game, Loading::complete);
+    show_guest_prompt(game, true);
+    game.remain_star = 5;
+}
+
+void on_login(Game& game, const BridgeEvent& event) {
+    if (!event.succeeded()) return report_failure(game, event);
+    show_guest_prompt(game, false);
+    game.device.bridge()->call("local_user");
+}
+
+void say_goodbye(Game& game, const BridgeEvent& event, const char* text) {
+    if (!event.succeeded()) return report_failure(game, event);
+    dialog(game, {.text = text, .on_ok = [&game] { game.device.exit(); }});
+}
+
+void on_logout(Game& game, const BridgeEvent& event) {
+    say_goodbye(game, event, "카카오톡에서 로그아웃 되었습니다.\n게임을 종료합니다.");
+}
+
+void on_unregister(Game& game, const BridgeEvent& event) {
+    say_goodbye(game, event, "탈퇴가 완료되었습니다.\n게임을 종료합니다.");
+}
+
+void on_local_user(Game& game, const BridgeEvent& event) {
+    const auto message = event.message();
+    if (!message) return;
+    const auto user_id = text_field(parse_json(*message), "user_id");
+    if (!user_id) return dialog(game, {.text = general_error});
+
+    if (game.dataTable.host.empty() || game.dataTable.guest_play == true) {
+        connect_server(game, *user_id);
+        game.dataTable.guest_play = false;
+        saveData(game);
+    } else {
+        loading(game, Loading::kakao);
+        game.device.bridge()->call("friends", "app_friends");
+    }
+}
+
+// Joined by commas; absent unless the message lists friends that all have an id.
+std::optional<std::string> friend_ids(const std::string& message) {
+    const Json kakaoFriends = parse_json(message);
+    if (!kakaoFriends.is_array()) return std::nullopt;
+    std::string ids;
+    for (const Json& row : kakaoFriends) {
+        const auto id = text_field(row, "user_id");
+        if (!id) return std::nullopt;
+        ids += ids.empty() ? *id : "," + *id;
+    }
+    return ids;
+}
+
+void on_app_friends(Game& game, const BridgeEvent& event) {
+    loading(game, Loading::complete);
+    const auto ids = friend_ids(event.message().value_or(""));
+    if (!event.succeeded() || !ids) return dialog(game, {.text = friends_error});
+    connect_login(game, game.dataTable.kakao_id, *ids);
+}
+
+void on_story_post(Game& game, const BridgeEvent&) {
+    request_story_reward(game);
+}
+
+struct Handler {
+    std::string_view kind;
+    void (*handle)(Game& game, const BridgeEvent& event);
+    bool at_once = false;
+};
+
+constexpr Handler handlers[] = {
+    {"error", on_error},
+    {"kakao_error", on_kakao_error},
+    {"init", on_init},
+    {"login", on_login},
+    {"logout", on_logout},
+    {"unregister", on_unregister},
+    {"local_user", on_local_user},
+    {"app_friends", on_app_friends, true},
+    {"send_kakaostory", on_story_post},
+};
+
+void listener2(Game& game, const std::string& json) {
+    const BridgeEvent event{.fields = parse_json(json)};
+    if (!event.fields.is_object()) return dialog(game, {.text = general_error});
+    // The iOS shell sends every kind of event under this one name.
+    if (game.device.info().is_ios() && event.name() != "local_user") return;
+
+    const auto handler = std::ranges::find(handlers, event.kind(), &Handler::kind);
+    if (handler == std::end(handlers)) return;
+    if (handler->at_once) return handler->handle(game, event);
+    game.timers.after(event_delay, [&game, event, handler] { handler->handle(game, event); });
+}
+
+void listen(Game& game) {
+    game.device.bridge()->listen([&game](const std::string& json) { listener2(game, json); });
+}
+
+}  // namespace
+
+void start_bridge(Game& game) {
+    if (game.device.info().is_ios()) listen(game);
+    if (!game.device.info().is_android()) return;
+    game.timers.after(init_delay, [&game] {
+        listen(game);
+        game.device.bridge()->call("init");
+    });
+}
+
+}  // namespace zephra

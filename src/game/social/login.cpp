@@ -1,0 +1,136 @@
+#include "game/social/login.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/analytics.hpp"
+#include "app/logo_scene.hpp"
+#include "app/storage/inventory.hpp"
+#include "app/storage/settings_file.hpp"
+#include "game/lobby/character_shop.hpp"
+#include "game/rules/companion.hpp"
+#include "game/run/character_swap.hpp"
+#include "game/run/stars.hpp"
+#include "game/run/tutorial.hpp"
+#include "game/scene/magnet.hpp"
+#include "ui/dialog.hpp"
+
+namespace zephra {
+
+struct Login {
+    engine::Group prompt;  // to play as a guest
+    bool is_login = false;
+    bool held = false;
+};
+
+namespace {
+
+bool is_in_lobby(const Game& game) {
+    return game.state.ready && !game.state.is_start && !game.state.game_over && !game.gameVars.tutorial;
+}
+
+void enter_ready_screen(Game& game) {
+    gaScreen(game, "move_game");
+    const engine::Node wipe = game.elements.screen_change_2.set_y(H).to_front();
+    game.tweens.to(wipe, {.y = -1150, .time = 1000ms, .then = [wipe] { wipe.set_y(H); }});
+    game.tweens.to(game.group.ready, {.x = 0, .delay = 1000ms, .time = 150ms});
+}
+
+void show_lobby(Game& game) {
+    // A later login may find another panel open, which the start panel must not cover.
+    if (game.selected_menu == Menu::ready) game.group.ready_2.set_x((game.W - 150) / 2 - 180).show();
+    game.group.ready.show();
+    enter_ready_screen(game);
+}
+
+void read_belongings(Game& game) {
+    read_item_counts(game);
+    create_character_list(game, read_characters(game));
+    set_magnet_range(game, game.userInfo.skills[Skill::magnet_range]);
+
+    game.arr.arr_pet = read_pets(game);
+    const bool owns_equipped_pet =
+        std::ranges::any_of(game.arr.arr_pet, [&](const OwnedPet& pet) { return pet.item_id == game.pet; });
+    if (!owns_equipped_pet) game.pet.reset();
+    load_pet(game, game.pet);
+}
+
+void offer_tutorial(Game& game) {
+    const auto accept = [&game] {
+        gaScreen(game, "tut_yes");
+        start_tutorial(game);
+        closeDialog(game);
+    };
+    const auto decline = [&game] {
+        gaScreen(game, "tut_no");
+        closeDialog(game);
+        game.dataTable.tutorial = true;
+        saveData(game);
+    };
+    dialog(
+        game,
+        {.kind = DialogKind::confirm, .text = game._s("is_tutorial"), .on_ok = accept, .on_cancel = decline});
+}
+
+void log_in(Game& game) {
+    game.login->is_login = true;
+    loading(game, Loading::complete);
+    reset_character(game, game.character);
+    game.dataTable.equip_character = game.character;
+    show_lobby(game);
+    read_belongings(game);
+    refresh_stars(game);
+    if (!game.dataTable.tutorial) offer_tutorial(game);
+}
+
+void log_in_as_guest(Game& game) {
+    const std::string& id = game.device.info().id;
+    game.dataTable.kakao_id = id;
+    game.dataTable.guest_play = true;
+    show_guest_prompt(game, false);
+    closeDialog(game);
+    loading(game, Loading::kakao);
+    connect_login(game, id, id);
+}
+
+void ask_to_play_as_guest(Game& game) {
+    // During a run a tap on this spot is a jump.
+    if (!is_in_lobby(game)) return;
+    dialog(game, {.kind = DialogKind::confirm,
+                  .text = "카카오 로그인을 하면 친구들과 함께\n게임을 즐길 수 있습니다.\n게스트 모드로 "
+                          "플레이하시겠습니까?",
+                  .on_ok = [&game] { log_in_as_guest(game); }});
+}
+
+}  // namespace
+
+void connect_server(Game& game, std::string_view user_id) {
+    saveData(game);
+    show_guest_prompt(game, false);
+    connect_login(game, user_id, "");
+}
+
+void connect_login(Game& game, std::string_view player_id, std::string_view friend_ids) {
+    game.device.print(join("login : ", player_id, " friends : ", friend_ids));
+    game.login->held = game.login->is_login && !is_in_lobby(game);
+    if (!game.login->held) log_in(game);
+}
+
+void run_held_login(Game& game) {
+    if (std::exchange(game.login->held, false)) log_in(game);
+}
+
+void create_guest_login(Game& game) {
+    const auto prompt = game.gameVars.this_scene.add_group({.x = game.W / 2, .visible = false});
+    game.login->prompt = prompt;
+    prompt.add_text(
+        "Guest Login",
+        {.y = 295, .size = 13, .emboss = true, .alpha = game.device.info().is_android() ? 0.0 : 1.0});
+    prompt.add_area({-70, 280, 140, 50}).on_tap([&game] { ask_to_play_as_guest(game); });
+}
+
+void show_guest_prompt(Game& game, bool shown) {
+    game.login->prompt.set_visible(shown);
+}
+
+}  // namespace zephra
