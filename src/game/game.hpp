@@ -1,6 +1,7 @@
 // The whole game as plain data. Every function of the lobby and the run takes this and nothing global.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -56,7 +57,10 @@ struct Game : Ui {
     engine::Listener contact_listener;
 
     // How far the walls and the parking places lie further right than on a screen 568 wide.
-    const double excess_width = W > 568 ? W - 568 : 0;
+    const double excess_width = std::max(0.0, W - 568);
+
+    // Where the lobby's panels stand when shown. The narrowest screens would cut off their left edge.
+    const double panel_x = std::max(0.0, (W - 150) / 2 - 180);
 
     Character character = Character::zephra;                     // equipped
     Character view_character = Character::zephra;                // on the screen

@@ -38,7 +38,7 @@ void enter_ready_screen(Game& game) {
 
 void show_lobby(Game& game) {
     // A later login may find another panel open, which the start panel must not cover.
-    if (game.selected_menu == Menu::ready) game.group.ready_2.set_x((game.W - 150) / 2 - 180).show();
+    if (game.selected_menu == Menu::ready) game.group.ready_2.set_x(game.panel_x).show();
     game.group.ready.show();
     enter_ready_screen(game);
 }
