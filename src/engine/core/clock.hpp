@@ -21,10 +21,6 @@ public:
     Millis moment() const { return moment_.value_or(now()); }
 
     bool reached(Millis time) const { return time <= now() + rounding; }
-    // When a wait that starts at `start` is over. No wait at all still lasts until the next frame.
-    Millis due(Millis start, Millis wait) const {
-        return wait > Millis::zero() ? start + wait : now() + 2 * rounding;
-    }
 
     void tick() { ++frame_; }
     void set_moment(std::optional<Millis> moment) { moment_ = moment; }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/clock.hpp"
 #include "engine/display/graphics.hpp"
 #include "engine/display/group.hpp"
 
@@ -27,7 +26,7 @@ struct Thing {
 // The display list: a tree of objects, drawn back to front.
 class Display {
 public:
-    Display(Vec2 size, Graphics& graphics, const Files& files, const Clock& clock, Errors& errors);
+    Display(Vec2 size, Graphics& graphics, const Files& files, Errors& errors);
     ~Display();
 
     // The root. Scenes lie at its back, so whatever is added here covers them.

@@ -69,13 +69,14 @@ private:
     };
 
     TimerData& start(Millis period, int count);
-    void schedule(TimerData& timer, Millis due);
+    void schedule(TimerData& timer, Millis from, Millis wait);
     void fire(TimerData& timer);
 
     Clock& clock_;
     Errors& errors_;
     Pool<TimerData> pool_;
     std::vector<Appointment> heap_;
+    std::vector<Appointment> next_frame_;  // waits of 0 ms, kept out of the heap until then
     std::uint64_t last_ticket_ = 0;
 };
 
