@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+
+#include "audio/recording.hpp"
+
+namespace zephra::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the sources in audio/FOLDER were baked to, by resource path.
+std::map<std::string, Recording> baked(const std::string& folder) {
+    std::map<std::string, Recording> sounds;
+    for (const auto& source : fs::directory_iterator(ZEPHRA_SOURCES "/audio/" + folder)) {
+        const std::string path = folder + "/" + source.path().stem().string();
+        sounds.emplace(path, path);
+    }
+    return sounds;
+}
+
+void expect_seamless(const Recording& loop) {
+    EXPECT_GT(loop.seam_level(), 0.1) << "a gap";
+    EXPECT_LT(loop.seam_kink(), 1) << "a click";
+}
+
+void expect_all_different(const std::map<std::string, Recording>& sounds) {
+    for (auto a = sounds.begin(); a != sounds.end(); ++a) {
+        for (auto b = std::next(a); b != sounds.end(); ++b) {
+            EXPECT_LT(a->second.likeness(b->second), 0.8) << a->first << " and " << b->first;
+        }
+    }
+}
+
+TEST(Music, SevenDifferentTracksLoopCleanlyAtOneLoudness) {
+    const auto tracks = baked("music");
+    ASSERT_EQ(tracks.size(), 7u);
+    std::vector<double> levels;
+    for (const auto& [path, track] : tracks) {
+        SCOPED_TRACE(path);
+        EXPECT_GE(track.seconds(), 30);
+        EXPECT_LE(track.seconds(), 60);
+        EXPECT_LT(track.peak(), 0.9);
+        expect_seamless(track);
+        levels.push_back(track.loudness());
+    }
+    EXPECT_LT(std::ranges::max(levels) - std::ranges::min(levels), 2);
+    expect_all_different(tracks);
+}
+
+TEST(Effects, AreShortPromptAudibleAndDifferent) {
+    const auto effects = baked("sounds");
+    for (const auto& [path, effect] : effects) {
+        SCOPED_TRACE(path);
+        EXPECT_LT(effect.onset_seconds(), 0.010);
+        EXPECT_LT(effect.seconds(), 5);
+        EXPECT_GT(effect.peak(), 0.08);
+        EXPECT_LT(effect.peak(), 0.9);
+    }
+    expect_all_different(effects);
+}
+
+TEST(Effects, TheRocketLoopsCleanly) {
+    expect_seamless(Recording("sounds/rocket_eff2.wav"));
+}
+
+TEST(Audio, EveryFileThatTheGameNamesIsBaked) {
+    const std::regex named(R"re("((music|sounds)/\w+\.\w+)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(ZEPHRA_SOURCES "/src")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream source(entry.path());
+        std::smatch match;
+        for (std::string line; std::getline(source, line);) {
+            if (!std::regex_search(line, match, named)) continue;
+            EXPECT_TRUE(fs::exists(ZEPHRA_RESOURCES "/" + match.str(1))) << entry.path() << ": " << line;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zephra::test
