@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     double zoom = 2;
     CLI::App app("Bakes the pictures, sprite sheets and bitmap fonts of Zephra Ninja from art/.");
     app.option_defaults()->always_capture_default();
-    app.add_option("--sources", options.sources, "The folder that holds art/, data/sheets/ and lang/");
+    app.add_option("--sources", options.sources, "The folder that holds art/, data/ and lang/");
     app.add_option("--out", options.out, "The resources folder");
     app.add_option("--only", options.only, "Only the sources whose path holds this text");
     app.add_option("--contact", contact, "Write contact sheets to this PNG file instead of baking");

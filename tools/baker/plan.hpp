@@ -8,7 +8,7 @@
 namespace baker {
 
 struct Options {
-    fs::path sources = ".";  // holds art/, data/sheets/ and lang/
+    fs::path sources = ".";  // holds art/, data/ and lang/
     fs::path out = "build/resources";
     std::string only;  // leaves alone every source whose path lacks this
 };
