@@ -113,9 +113,9 @@ void add_flags(CLI::App& app, engine::Options& options) {
 
 }  // namespace
 
-std::variant<engine::Options, ExitCode> parse_command_line(std::span<const char* const> arguments,
-                                                           const std::string& description,
-                                                           const std::vector<NumberFlag>& own_flags) {
+int run_program(std::span<const char* const> arguments, const std::string& description,
+                const std::function<void(const engine::Options&)>& program,
+                const std::vector<NumberFlag>& own_flags) {
     engine::Options options = defaults();
     CLI::App app{description};
     add_flags(app, options);
@@ -125,10 +125,14 @@ std::variant<engine::Options, ExitCode> parse_command_line(std::span<const char*
     try {
         app.parse(static_cast<int>(arguments.size()), arguments.data());
         if (options.documents.empty()) options.documents = user_data_directory();
+        program(options);
+        return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
-        return ExitCode{app.exit(error) == 0 ? 0 : bad_usage};
+        return app.exit(error) == 0 ? EXIT_SUCCESS : bad_usage;
+    } catch (const std::exception& error) {
+        std::cerr << fs::path{arguments[0]}.filename().string() << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
     }
-    return options;
 }
 
 engine::Files open_directories(const engine::Options& options) {

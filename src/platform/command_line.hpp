@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/files.hpp"
@@ -19,14 +19,11 @@ struct NumberFlag {
     std::optional<std::int64_t>& value;
 };
 
-struct ExitCode {
-    int value;
-};
-
-/// The launch options; or, once the help, the version or a complaint is printed, the code to exit with.
-std::variant<engine::Options, ExitCode> parse_command_line(std::span<const char* const> arguments,
-                                                           const std::string& description,
-                                                           const std::vector<NumberFlag>& own_flags = {});
+/// Reads the command line and runs `program` with it. Returns the exit code: 0 also after the help or the
+/// version, 2 for a bad flag or value, and 1, with its message printed, for whatever `program` throws.
+int run_program(std::span<const char* const> arguments, const std::string& description,
+                const std::function<void(const engine::Options&)>& program,
+                const std::vector<NumberFlag>& own_flags = {});
 
 /// Makes the documents directory if need be. Throws, naming the directory, when either cannot be used.
 engine::Files open_directories(const engine::Options& options);

@@ -11,15 +11,16 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-auto parse(std::vector<const char*> flags) {
+int run(std::vector<const char*> flags, const std::function<void(const engine::Options&)>& program) {
     flags.insert(flags.begin(), {"zephra-ninja", "--documents", "saves"});
-    return parse_command_line(flags, "");
+    return run_program(flags, "", program);
 }
 
 TEST(CommandLine, ReadsItsFlags) {
-    const auto options =
-        std::get<engine::Options>(parse({"--screen", "960x640", "--platform", "iPhone OS", "--language", "ko",
-                                         "--analytics-host", "stats.example:8080"}));
+    engine::Options options;
+    run({"--screen", "960x640", "--platform", "iPhone OS", "--language", "ko", "--analytics-host",
+         "stats.example:8080"},
+        [&](const auto& given) { options = given; });
     EXPECT_EQ(options.documents, "saves");
     EXPECT_THAT(options.screen, testing::FieldsAre(960, 640));
     EXPECT_EQ(options.platform, "iPhone OS");
@@ -34,9 +35,8 @@ TEST(CommandLine, RefusesBadInputByNameWithCodeTwo) {
         {"--host", "a.example/b"}, {"--analytics-host", "a:0"}, {"--ca-file", "no such file"}};
     for (const auto& [flag, value] : cases) {
         testing::internal::CaptureStderr();
-        const auto result = parse({flag, value});
+        EXPECT_EQ(run({flag, value}, [](const auto&) {}), 2) << flag << ' ' << value;
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(flag)) << value;
-        EXPECT_THAT(result, testing::VariantWith<ExitCode>(testing::FieldsAre(2))) << flag << ' ' << value;
     }
 }
 

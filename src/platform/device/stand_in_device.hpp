@@ -24,6 +24,7 @@ public:
     bool has_exited() const { return exited_; }
     /// Alerts are shown one at a time, oldest first. Null when none is open.
     const engine::Alert* open_alert() const { return alerts_.empty() ? nullptr : &alerts_.front(); }
+    const std::deque<engine::Alert>& alerts() const { return alerts_; }
     /// Closes the open alert. Like a bridge event, the answer reaches the game with the next `deliver`.
     void answer_alert(int button);
     void send_bridge_event(std::string json);

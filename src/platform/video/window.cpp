@@ -27,7 +27,10 @@ public:
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
     }
     Video(const Video&) = delete;
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
 };
 
 /// Left to choose, SDL settles for a driver that shows nothing when it finds no display.

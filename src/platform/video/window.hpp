@@ -10,7 +10,7 @@
 
 namespace platform {
 
-/// What the game is drawn on. The windows of one process must all be on the desktop or all off it.
+/// What the game is drawn on. Windows that are open together must all be on the desktop or all off it.
 class Window {
 public:
     enum class Place { desktop, offscreen };

@@ -1,0 +1,145 @@
+#include <fstream>
+
+#include "platform/video/png.hpp"
+#include "support/rig_test.hpp"
+
+namespace platform {
+namespace {
+
+using engine::Color;
+using testing::HasSubstr;
+
+constexpr Color red{255, 0, 0}, green{0, 255, 0}, clear{0, 0, 0, 0};
+
+MATCHER_P3(IsAbout, r, g, b, "") {
+    *result_listener << +arg.r << ", " << +arg.g << ", " << +arg.b;
+    return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
+
+// 480 x 320 units at 2 pixels a unit, between bars 20 pixels wide.
+struct Drawing : support::RigTest {
+    harness::TempDirectory resources;
+    Bitmap frame;
+
+    Drawing() {
+        std::filesystem::create_symlink(setup.options.resources / "fonts", resources.path() / "fonts");
+        setup.options.resources = resources.path();
+        setup.options.model = "iPad";
+        setup.options.screen = {1000, 640};
+        start();
+    }
+
+    engine::Group stage() { return engine().display.stage(); }
+    Color pixel(double x, double y) {
+        return frame.at(static_cast<int>(20 + 2 * x), static_cast<int>(2 * y));
+    }
+
+    std::string picture(const std::string& name, const std::vector<Color>& row) {
+        Bitmap bitmap{static_cast<int>(row.size()), 1};
+        bitmap.pixels = row;
+        save_png(bitmap, resources.path() / name);
+        return name;
+    }
+
+    void fill(engine::Group group, Color color, double alpha = 1) {
+        group.add_rect({.x = 240, .y = 160, .width = 900, .height = 900, .color = color, .alpha = alpha});
+    }
+
+    /// The box of all that is not black, in units.
+    engine::Rect ink() {
+        std::optional<engine::Rect> box;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const engine::Rect dot{(x - 20) / 2.0, y / 2.0, 0.5, 0.5};
+                if (frame.at(x, y).r > 64) box = box.value_or(dot).united(dot);
+            }
+        }
+        return box.value_or(engine::Rect{});
+    }
+};
+
+TEST_F(Drawing, BlendsAddsTintsAndKeepsOutOfTheBars) {
+    const std::string plain = picture("plain.png", {engine::white});
+    fill(stage(), {0, 0, 200});
+    stage().add_image(plain, {.x = 50, .y = 50, .width = 20, .alpha = 0.5}).set_tint(red);
+    stage().add_image(plain, {.x = 100, .y = 50, .width = 20, .blend = engine::Blend::add}).set_tint(green);
+    frame = capture();
+    EXPECT_THAT(pixel(50, 50), IsAbout(128, 0, 100));
+    EXPECT_THAT(pixel(100, 50), IsAbout(0, 255, 200));
+    EXPECT_THAT(pixel(0, 0), IsAbout(0, 0, 200));
+    EXPECT_THAT(pixel(-0.5, 0), IsAbout(0, 0, 0));
+    EXPECT_THAT(pixel(480, 319), IsAbout(0, 0, 0));
+}
+
+TEST_F(Drawing, LeavesNoDarkFringesAndNoSeams) {
+    const std::string blob = picture("blob.png", {clear, clear, engine::white, clear});
+    const std::string tile = picture("tile.png", {green, green});
+    fill(stage(), engine::white);
+    stage().add_image(blob, {.x = 100, .y = 50, .width = 160});
+    for (int i = 0; i < 9; ++i) stage().add_image(tile, {.x = 10.37 + i * 33.3, .y = 200, .width = 33.3});
+    frame = capture();
+    for (double x = 0; x < 290; x += 0.5) {
+        ASSERT_THAT(pixel(x, 50), IsAbout(255, 255, 255)) << x;
+        ASSERT_THAT(pixel(x, 200), IsAbout(0, 255, 0)) << x;
+    }
+}
+
+TEST_F(Drawing, APictureWithEmptyMarginsStaysInPlaceWhenMirrored) {
+    std::vector row(100, clear);
+    std::fill_n(&row[70], 10, red);
+    stage()
+        .add_image(picture("dash.png", row), {.x = 200, .y = 50, .width = 100, .height = 10})
+        .set_x_scale(-1);
+    frame = capture();
+    EXPECT_NEAR(ink().left(), 170, 0.6);
+    EXPECT_NEAR(ink().right(), 180, 0.6);
+}
+
+TEST_F(Drawing, ClipsAndMasks) {
+    std::vector row(100, clear);
+    std::fill_n(&row[20], 40, Color{0, 0, 0, 128});
+    std::fill_n(&row[60], 40, engine::black);
+    fill(stage(), {0, 0, 255});
+    fill(stage().add_group().set_clip({100, 100, 100, 50}, picture("mask.png", row)), red);
+    fill(stage().add_group().set_clip({300, 100, 100, 50}), green);
+    frame = capture();
+    EXPECT_THAT(pixel(110, 125), IsAbout(0, 0, 255));
+    EXPECT_THAT(pixel(140, 125), IsAbout(128, 0, 127));
+    EXPECT_THAT(pixel(199, 149), IsAbout(255, 0, 0));
+    EXPECT_THAT(pixel(199, 150), IsAbout(0, 0, 255));
+    EXPECT_THAT(pixel(300, 100), IsAbout(0, 255, 0));
+    EXPECT_THAT(pixel(299.5, 100), IsAbout(0, 0, 255));
+}
+
+TEST_F(Drawing, EveryScriptIsInkedWhereItsBoxSays) {
+    for (const char* words : {"NINJA HERO", "닌자 똠얌꿍", "忍者ランナー", "Été"}) {
+        const auto text = stage().add_text(words, {.x = 240, .y = 160, .size = 20, .scale = 2});
+        const engine::Rect box = text.screen_bounds();
+        frame = capture();
+        EXPECT_NEAR(ink().left(), box.left(), 5) << words;
+        EXPECT_NEAR(ink().right(), box.right(), 5) << words;
+        EXPECT_NEAR(ink().center().y, box.center().y, 5) << words;
+        text.remove();
+    }
+}
+
+TEST_F(Drawing, AMissingOrBrokenPictureIsNamedAndTheRestIsStillDrawn) {
+    const auto fails_naming = [](const char* file) {
+        return testing::ThrowsMessage<std::runtime_error>(HasSubstr(file));
+    };
+    std::ofstream{resources.path() / "words.png"} << "no picture";
+    std::filesystem::resize_file(resources.path() / picture("cut.png", {red}), 50);
+    for (const char* name : {"absent.png", "words.png", "cut.png"}) {
+        EXPECT_THAT([&] { stage().add_image(name); }, fails_naming(name));
+    }
+
+    std::fstream{resources.path() / picture("rotten.png", {red})}.seekp(42) << "rot";
+    fill(stage(), green);
+    stage().add_image("rotten.png", {.x = 50, .y = 50});
+    EXPECT_THAT([&] { capture(); }, fails_naming("rotten.png"));
+    frame = capture();
+    EXPECT_THAT(pixel(50, 50), IsAbout(0, 255, 0));
+}
+
+}  // namespace
+}  // namespace platform
