@@ -28,7 +28,8 @@ private:
 };
 
 struct Disc : Artwork {
-    static constexpr int diameter = 128;
+    static constexpr int diameter =
+        48;  // near the size it is drawn at: shrunk much, its edge would be jagged
 
     Disc() { size = {diameter, diameter}; }
 
