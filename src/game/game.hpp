@@ -15,6 +15,7 @@ struct Hud;
 struct Backgrounds;
 struct KnifeWarnings;
 struct Weather;
+struct ThemeChange;
 struct ColumnStream;
 struct RunClock;
 struct Swapping;
@@ -93,8 +94,9 @@ struct Game : Ui {
     Boxed<Hud> hud;
     Boxed<Backgrounds> backgrounds;
     Boxed<KnifeWarnings> knife_warnings;
-
     Boxed<Weather> weather;
+
+    Boxed<ThemeChange> theme_change;
     Boxed<ColumnStream> columns;
     Boxed<RunClock> run_clock;
     Boxed<Swapping> swapping;

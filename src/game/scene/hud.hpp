@@ -19,7 +19,9 @@ void draw_run_counters(Game& game);
 // One icon for each decoy and each helping hand that is left.
 void draw_item_icons(Game& game);
 
-// Flashes and redraws the bar, and shows the signed seconds beside the runner.
+// Shows the signed seconds beside the runner.
+void pop_seconds(Game& game, double seconds);
+// The same, and the bar flashes and is redrawn.
 void show_time_change(Game& game, double seconds);
 
 // Score and gold pop up in different colours.

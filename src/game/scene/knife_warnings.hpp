@@ -6,6 +6,7 @@
 namespace zephra {
 
 void create_knife_warnings(Game& game);
+void raise_knife_warnings(Game& game);
 
 // Marks the knife's lane and throws it two seconds later.
 void warn_of_knife(Game& game, RunObject& knife);

@@ -32,7 +32,8 @@ struct RunObject {
     engine::Timer magnet_timer;
     bool move = false;       // its spin or shake goes on
     bool is_active = false;  // a shuriken that still blinks
-    bool is_move = false;    // a platform that is bobbing
+    engine::Timer blink_timer;
+    bool is_move = false;  // a platform that is bobbing
 
     engine::Body body() const { return node.body(); }
 };

@@ -64,6 +64,7 @@ struct Handles {
     engine::Timer sky_timer;   // the pet follows the runner
     engine::Timer askRevival;
     engine::Tween change_stage, change_stage_2;
+    engine::Timer next_track;
 
     engine::Timer damage, damage_color;
     engine::Timer roll, roll_2;

@@ -8,7 +8,7 @@ namespace zephra {
 // The layer stack with its backgrounds, the dimmers and the modal blocker.
 void create_layers(Game& game);
 
-// The progress map, the walls and recyclers, the rides, the effects and the wipes.
+// The knife warnings, the walls and recyclers, the rides, the effects and the wipes.
 void create_world(Game& game);
 
 // The stage banners, the runner's sensors and the effects that follow it.
