@@ -19,6 +19,7 @@ struct ThemeChange;
 struct ColumnStream;
 struct RunClock;
 struct Swapping;
+struct JumpInput;
 struct ResultScreen;
 struct Ending;
 struct Abilities;
@@ -100,6 +101,7 @@ struct Game : Ui {
     Boxed<ColumnStream> columns;
     Boxed<RunClock> run_clock;
     Boxed<Swapping> swapping;
+    Boxed<JumpInput> jump_input;
     Boxed<ResultScreen> result_screen;
     Boxed<Ending> ending;
 

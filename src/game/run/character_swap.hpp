@@ -5,6 +5,9 @@
 
 namespace zephra {
 
+// The runner's y on the ground.
+inline constexpr double standing_y = 250;
+
 enum class Swap {
     in_place,  // at once, standing at home
     run,       // the old runner runs off and the new one runs in
@@ -15,6 +18,11 @@ enum class Swap {
 
 // `chained` marks the steps of a shop preview, which leave the progress marker alone.
 void reset_character(Game& game, Character id, Swap mode = Swap::in_place, bool chained = false);
+
+// Drops what is pending of a swap or a preview, so that the runner on the screen is not replaced later.
+void cancel_swap_timers(Game& game);
+// One runner is running off, or the next is running in.
+bool is_swapping(Game& game);
 
 // The shop's previews of the relay and the revival.
 void demo_relay(Game& game);

@@ -1,4 +1,4 @@
-// The race against run time, and what happens when it is lost.
+// The race against run time: the drain, its warnings, and the high flights that stop it.
 #pragma once
 
 #include "game/game.hpp"

@@ -14,6 +14,7 @@ struct StageLoad {
     std::optional<int> resume_column;
 };
 
+// A map that is missing or broken gets a dialog and leaves the cells as they were; the rest of the load runs.
 void load_data(Game& game, const Stage& stage, const StageLoad& load = {});
 
 // Eleven floor pieces, leftwards from the given x, laid once a parking asked for in this frame is done.

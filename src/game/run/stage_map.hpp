@@ -1,0 +1,26 @@
+// Stage maps on disk: the JSON form of the Tiled editor, of which only the first layer's cells are read.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/scene/stage.hpp"
+
+namespace zephra {
+
+inline constexpr int map_rows = 31;
+
+inline int map_width(const std::vector<int>& cells) {
+    return static_cast<int>(cells.size()) / map_rows;
+}
+
+// Among the resources.
+std::string map_path(const Stage& stage);
+
+// The cell codes, row by row from the top. Absent unless they are whole numbers that fill at least one
+// column and leave none short. Stages load in mid-run, so this scans the text and builds no tree.
+std::optional<std::vector<int>> parse_map(std::string_view json);
+
+}  // namespace zephra
