@@ -1,48 +1,10 @@
 #include "game/scene/hud.hpp"
 
-#include "ui/effects.hpp"
+#include "game/scene/hud_parts.hpp"
 
 namespace zephra {
 
 namespace {
-
-// A number with an icon to its left, over the runner or the pet.
-struct IconLabel {
-    engine::BitmapText text;
-    engine::Image icon;
-};
-
-// One of a kind for score, and one for gold.
-template <class Part>
-struct ByGain {
-    Part score, gold;
-
-    Part of(Gain gain) const { return gain == Gain::score ? score : gold; }
-};
-
-}  // namespace
-
-struct Hud {
-    std::vector<engine::Node> fixtures;  // what shows all through a run
-
-    engine::Image hp_border, hp_border_right, hp, hp_tip;
-    engine::Image timebar_add, timebar_sub;
-    engine::Timer timer_hp;
-
-    engine::BitmapText txt_score, txt_coin;
-    std::array<engine::Image, 3> icon_nt, icon_bh;
-
-    ByGain<engine::BitmapText> bonus, runner_gain;
-    IconLabel time_change;
-    engine::BitmapText pet_gain;
-    ByGain<engine::Image> pet_icon;
-};
-
-namespace {
-
-constexpr std::string_view gold_font = "Days";
-constexpr std::string_view silver_font = "Days_silver";
-constexpr double label_scale = 0.7;
 
 constexpr double bar_scale = 2;  // units for each second of run time
 constexpr double frame_x = 40;
@@ -50,18 +12,6 @@ constexpr double fill_x = 41;
 constexpr double bar_y = 15;
 
 constexpr auto fade_time = 200ms;
-constexpr auto pop_time = 100ms;
-
-engine::Image add_hidden(engine::Group parent, const std::string& image, engine::ImageOptions options) {
-    options.alpha = 0;
-    return parent.add_image(image, options);
-}
-
-engine::BitmapText add_label(engine::Group parent, std::string_view font, engine::Vec2 at, Anchor anchor,
-                             double scale = label_scale) {
-    return parent.add_bitmap_text(font, "",
-                                  {.x = at.x, .y = at.y, .anchor = anchor, .alpha = 0, .scale = scale});
-}
 
 engine::Image add_fixture(Game& game, const std::string& image, const engine::ImageOptions& options) {
     const engine::Image fixture = add_hidden(game.gameVars.this_scene, image, options);
@@ -138,34 +88,6 @@ void create_banners(Game& game) {
     elements.txt_stage = add_label(view, gold_font, middle, Anchor::center, 1.4);
 }
 
-ByGain<engine::BitmapText> add_gain_labels(engine::Group parent, engine::Vec2 at, Anchor anchor) {
-    return {add_label(parent, silver_font, at, anchor), add_label(parent, gold_font, at, anchor)};
-}
-
-// It is flipped in a mirrored world, so that its texts read the right way.
-engine::Group add_follower(const Game& game, double x) {
-    const engine::Group group = game.group_main.add_group({.x = x, .y = 250});
-    if (game.state.reverse) group.set_x_scale(-1);
-    return group;
-}
-
-void create_pops(Game& game) {
-    Hud& hud = *game.hud;
-    const engine::ImageOptions beside{.x = -2, .width = 24, .anchor = Anchor::right};
-    hud.bonus = add_gain_labels(game.gameVars.this_scene, {12, 66}, Anchor::left);
-    game.elements.txt_bonus = hud.bonus.score;
-
-    const engine::Group runner = game.group.character_ui = add_follower(game, 400);
-    hud.time_change = {add_label(runner, silver_font, {}, Anchor::left),
-                       add_hidden(runner, "images/clock.png", beside)};
-    hud.runner_gain = add_gain_labels(runner, {}, Anchor::center);
-
-    const engine::Group pet = game.group.pet_ui = add_follower(game, 380);
-    hud.pet_gain = add_label(pet, silver_font, {}, Anchor::left);
-    hud.pet_icon = {add_hidden(pet, "images/score.png", beside),
-                    add_hidden(pet, "images/coin_ui.png", beside)};
-}
-
 void fade(Game& game, engine::Node node, double alpha, Millis time = fade_time) {
     game.tweens.to(node, {.alpha = alpha, .time = time});
 }
@@ -183,26 +105,6 @@ void start_glint(Game& game) {
     game.hud->timer_hp.cancel();
     game.hud->timer_hp = game.timers.every(
         310ms, [&game](engine::Tick tick) { fade(game, game.hud->hp_tip, tick.count % 2, 300ms); });
-}
-
-// The two share a place, so the newer one takes it.
-template <class Part>
-Part take_turn(Game& game, const ByGain<Part>& parts, Gain gain) {
-    game.tweens.cancel(parts.score);
-    game.tweens.cancel(parts.gold);
-    parts.of(gain == Gain::score ? Gain::gold : Gain::score).set_alpha(0);
-    return parts.of(gain);
-}
-
-void pop_label(Game& game, const IconLabel& label, std::string_view text) {
-    constexpr auto stay = pop_time + 800ms;
-    for (const engine::Node part : {engine::Node{label.text}, engine::Node{label.icon}}) {
-        game.tweens.cancel(part);
-        fade(game, part, 1, pop_time);
-    }
-    label.text.set_text(text).set_scale(label_scale);
-    game.tweens.to(label.text, {.alpha = 0, .scale = 1, .delay = stay, .time = pop_time});
-    game.tweens.to(label.icon, {.alpha = 0, .delay = stay, .time = pop_time});
 }
 
 }  // namespace
@@ -256,10 +158,6 @@ void draw_item_icons(Game& game) {
     fade_icons(game, game.hud->icon_bh, game.state.item_buddha_hands_count);
 }
 
-void pop_seconds(Game& game, double seconds) {
-    pop_label(game, game.hud->time_change, join(seconds < 0 ? "" : "+", seconds));
-}
-
 void show_time_change(Game& game, double seconds) {
     const engine::Image flash = seconds < 0 ? game.hud->timebar_sub : game.hud->timebar_add;
     game.tweens.cancel(flash);
@@ -267,21 +165,6 @@ void show_time_change(Game& game, double seconds) {
     game.tweens.to(flash, {.alpha = 0, .scale = 1, .delay = 150ms, .time = 150ms});
     draw_time_bar(game);
     pop_seconds(game, seconds);
-}
-
-void pop_bonus(Game& game, Gain gain, std::string_view text) {
-    pop_text(game, take_turn(game, game.hud->bonus, gain), text);
-}
-
-void pop_over_runner(Game& game, Gain gain, int amount) {
-    const engine::BitmapText label = take_turn(game, game.hud->runner_gain, gain);
-    label.set_text(join("+", amount)).set_y(-20);
-    fade(game, label, 1, pop_time);
-    game.tweens.to(label, {.y = -50, .alpha = 0, .delay = pop_time + 500ms, .time = 500ms});
-}
-
-void pop_over_pet(Game& game, Gain gain, int amount) {
-    pop_label(game, {game.hud->pet_gain, take_turn(game, game.hud->pet_icon, gain)}, join("+", amount));
 }
 
 }  // namespace zephra
