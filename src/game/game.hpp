@@ -20,8 +20,8 @@ struct ColumnStream;
 struct RunClock;
 struct Swapping;
 struct JumpInput;
+struct PauseScreen;
 struct ResultScreen;
-struct Ending;
 struct Abilities;
 struct RunItems;
 struct Companion;
@@ -102,8 +102,8 @@ struct Game : Ui {
     Boxed<RunClock> run_clock;
     Boxed<Swapping> swapping;
     Boxed<JumpInput> jump_input;
+    Boxed<PauseScreen> pause_screen;
     Boxed<ResultScreen> result_screen;
-    Boxed<Ending> ending;
 
     Boxed<Abilities> abilities;
     Boxed<RunItems> run_items;

@@ -12,6 +12,7 @@ struct Dialog {
     engine::Group root;
     engine::Group content;  // centred on the screen, and rebuilt for every request
     bool open = false;      // false already while it fades out
+    std::function<void()> on_replaced;
 };
 
 namespace {
@@ -121,11 +122,15 @@ void dialog(Ui& ui, DialogRequest request) {
         add_answer(ui, form.second_button, {spread, layout.buttons_y}, std::move(request.on_cancel));
     }
     pop_in(ui);
+    if (const auto tell_replaced = std::exchange(box.on_replaced, std::move(request.on_replaced))) {
+        tell_replaced();
+    }
 }
 
 void closeDialog(Ui& ui, bool keep_blocked) {
     Dialog& box = *ui.dialog_box;
     box.open = false;
+    box.on_replaced = {};
     ui.state.block_touch = keep_blocked;
     ui.tweens.cancel(box.root);
     ui.tweens.cancel(box.content);

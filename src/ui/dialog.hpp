@@ -23,6 +23,7 @@ struct DialogRequest {
     std::function<void()> on_ok;
     std::function<void()> on_cancel;  // of the second button, be it Cancel or Receive
     Reward reward;
+    std::function<void()> on_replaced;  // another dialog has taken its place before it was answered
 };
 
 void create_dialog(Ui& ui);

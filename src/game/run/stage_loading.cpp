@@ -102,7 +102,7 @@ void set_world_moving(Game& game) {
 }
 
 void start_ready(Game& game) {
-    game.group.ready_2.set_x((game.W - 150) / 2 - 180).show();
+    game.group.ready_2.set_x(game.panel_x).show();
     game.group.ready.show();
     pitch(game, game.mySource, 1);
     game.state.ready = true;

@@ -7,6 +7,7 @@
 #include "game/rules/companion.hpp"
 #include "game/rules/pet_skills.hpp"
 #include "game/run/character_swap.hpp"
+#include "game/run/intro.hpp"
 #include "game/run/jump.hpp"
 #include "game/run/pause.hpp"
 #include "game/run/speed.hpp"
@@ -40,15 +41,7 @@ void cue_music(Game& game) {
 }
 
 void villain_passes(Game& game) {
-    const engine::Sprite villain = game.elements.intro_m;
-    villain.play().move_to(game.W + 100, 240).show();
-    game.tweens.to(villain, {.x = game.W - 100, .time = 500ms, .ease = Ease::out_quad, .then = [&game] {
-                                 play_sound(game, game.snd.villain);
-                             }});
-    game.tweens.to(villain,
-                   {.x = -100, .delay = 1000ms, .time = 1000ms, .ease = Ease::in_quad, .then = [villain] {
-                        villain.pause();
-                    }});
+    send_villain_across(game, {});
 }
 
 void give_chase(Game& game) {

@@ -57,7 +57,7 @@ struct GameVars {
     bool skill = false;          // the launch button has been pressed
 };
 
-// Timers and tweens that more than one module starts, stops or holds. See run/pause.cpp for those that a
+// Timers and tweens that more than one module starts, stops or holds. See run/run_timers.cpp for those that a
 // pause stops.
 struct Handles {
     engine::Timer main_timer;  // the run clock

@@ -1,0 +1,125 @@
+#include "game/run/pause.hpp"
+
+#include "app/audio.hpp"
+#include "game/rules/character.hpp"
+#include "game/rules/item.hpp"
+#include "game/run/game_loop.hpp"
+#include "game/run/go_main.hpp"
+#include "game/run/run_timers.hpp"
+#include "game/scene/knife_warnings.hpp"
+#include "game/scene/weather.hpp"
+#include "ui/buttons.hpp"
+
+namespace zephra {
+
+struct PauseScreen {
+    engine::Node screenShot;
+};
+
+namespace {
+
+constexpr engine::Vec2 button_size{83.75, 37.52};
+
+// Once a run is over only its own sequence may stop and start the world.
+bool can_pause(const Game& game, PauseMode mode) {
+    const State& state = game.state;
+    if (state.pause || !state.start || state.game_over || state.ending) return false;
+    return mode.force || state.game_time > 0 || game.gameVars.tutorial;
+}
+
+void freeze_world(Game& game) {
+    game.state.pause = true;
+    stop_game_loop(game);
+    game.physics.pause();
+    game.runner.run.pause();
+    game.elements.pet.pause();
+    if (game.state.running_bg == Theme::beach) stop_waves(game);
+
+    game.ti.main_timer.pause();
+    for (const engine::Timer timer : run_timers(game)) timer.pause();
+    pause_knife_warnings(game);
+    game.tweens.pause_all();
+    item::pauseEffects(game);
+}
+
+void thaw_world(Game& game) {
+    game.state.pause = false;
+    start_game_loop(game);
+    game.physics.start();
+    character::play(game);
+    game.elements.pet.play();
+    if (game.state.running_bg == Theme::beach) start_waves(game);
+
+    if (!game.state.sky) game.ti.main_timer.resume();
+    for (const engine::Timer timer : run_timers(game)) timer.resume();
+    resume_knife_warnings(game);
+    game.tweens.resume_all();
+    item::resumeEffects(game);
+}
+
+void show_panel(Game& game) {
+    game.group.pause.show().to_front();
+    game.tweens.to(game.elements.txt_msg_3.set_text("Pause").to_front(), {.alpha = 1, .time = 100ms});
+}
+
+void uncover(Game& game) {
+    game.pause_screen->screenShot.remove();
+    game.group.pause.hide();
+    game.tweens.cancel(game.elements.txt_msg_3);
+    game.elements.txt_msg_3.set_alpha(0);
+}
+
+// The sound stays paused until the lobby is back.
+void give_up(Game& game) {
+    if (game.state.block_touch) return;
+    game.state.block_touch = game.state.game_over = true;
+    play_sound(game, game.snd.jump);
+    uncover(game);
+    thaw_world(game);
+    character::gameOver(game);
+    clearGameState(game);
+    game.runner.run.body().set_sensor(true);
+    game.timers.after(leaving_time, [&game] { go_main(game); });
+}
+
+void go_on(Game& game) {
+    play_sound(game, game.snd.play);
+    resume(game);
+}
+
+void add_choice(Game& game, const char* picture, double offset, void (*choose)(Game&)) {
+    add_button(game, game.group.pause, picture,
+               {.x = game.W / 2 + offset,
+                .y = H - 120,
+                .width = button_size.x,
+                .height = button_size.y,
+                .anchor = Anchor::top,
+                .on_release = [&game, choose] { choose(game); }});
+}
+
+}  // namespace
+
+void create_pause_panel(Game& game) {
+    game.group.pause = game.gameVars.this_scene.add_group({.visible = false});
+    add_choice(game, "images/btn/btn_main.png", -50, give_up);
+    add_choice(game, "images/btn/btn_resume.png", 50, go_on);
+}
+
+void pause(Game& game, PauseMode mode) {
+    if (!can_pause(game, mode)) return;
+    // The still covers the dimmer, so it has to show in it.
+    if (!mode.silent) game.elements.gray_bg.set_alpha(0.3).to_front();
+    game.pause_screen->screenShot = game.gameVars.this_scene.add_screen_capture();
+    game.audio.pause_all();
+    freeze_world(game);
+    if (!mode.silent) show_panel(game);
+}
+
+void resume(Game& game) {
+    uncover(game);
+    game.elements.gray_bg.set_alpha(0);
+    game.audio.resume_all();
+    if (game.state.pause) thaw_world(game);
+}
+
+}  // namespace zephra

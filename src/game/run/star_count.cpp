@@ -1,0 +1,26 @@
+#include "game/run/star_count.hpp"
+
+#include <cstdint>
+
+#include "app/text.hpp"
+
+namespace zephra {
+
+StarCount count_stars(const UserInfo& user, std::chrono::seconds now) {
+    const std::int64_t elapsed = now.count() - user.start_time;
+    if (user.start_time == 0 || elapsed >= std::int64_t{user.use_star} * seconds_per_star) {
+        return {.stars = full_stars + user.plus_star, .all_back = true};
+    }
+    // Rounded down also when the clock has been set back and `elapsed` is negative.
+    const std::int64_t into_period = (elapsed % seconds_per_star + seconds_per_star) % seconds_per_star;
+    const std::int64_t periods = (elapsed - into_period) / seconds_per_star;
+    return {.stars = to_count(static_cast<double>(periods + full_stars - user.use_star + user.plus_star)),
+            .next_in = seconds_per_star - static_cast<int>(into_period)};
+}
+
+std::chrono::seconds time_until_full(const StarCount& count) {
+    const std::int64_t after_the_next = full_stars - count.stars - 1;
+    return std::chrono::seconds{count.next_in + after_the_next * seconds_per_star};
+}
+
+}  // namespace zephra
