@@ -31,8 +31,8 @@ private:
     std::jthread thread_;
 };
 
-template <class Future>
-bool is_ready(const Future& future) {
+template <class T>
+bool is_ready(const std::future<T>& future) {
     return future.valid() && future.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
 }
 

@@ -73,10 +73,11 @@ TEST_F(Drawing, BlendsAddsTintsAndKeepsOutOfTheBars) {
 
 TEST_F(Drawing, LeavesNoDarkFringesAndNoSeams) {
     const std::string blob = picture("blob.png", {clear, clear, engine::white, clear});
-    const std::string tile = picture("tile.png", {green, green});
+    const std::string tile = picture("tile.png", std::vector(600, green));
     fill(stage(), engine::white);
     stage().add_image(blob, {.x = 100, .y = 50, .width = 160});
-    for (int i = 0; i < 9; ++i) stage().add_image(tile, {.x = 10.37 + i * 33.3, .y = 200, .width = 33.3});
+    for (int i = 0; i < 9; ++i)
+        stage().add_image(tile, {.x = 10.37 + i * 33.3, .y = 200, .width = 33.3, .height = 9});
     frame = capture();
     for (double x = 0; x < 290; x += 0.5) {
         ASSERT_THAT(pixel(x, 50), IsAbout(255, 255, 255)) << x;
@@ -93,6 +94,14 @@ TEST_F(Drawing, APictureWithEmptyMarginsStaysInPlaceWhenMirrored) {
     frame = capture();
     EXPECT_NEAR(ink().left(), 170, 0.6);
     EXPECT_NEAR(ink().right(), 180, 0.6);
+}
+
+TEST_F(Drawing, AFinePatternDrawnSmallBecomesItsMean) {
+    std::vector row(240, engine::black);
+    for (std::size_t x = 0; x < row.size(); x += 4) row[x] = {200, 200, 200};
+    stage().add_image(picture("comb.png", row), {.x = 100, .y = 50.25, .width = 21});
+    frame = capture();
+    for (double x = 91; x < 109; x += 0.5) ASSERT_THAT(pixel(x, 50.25), IsAbout(50, 50, 50)) << x;
 }
 
 TEST_F(Drawing, ClipsAndMasks) {
@@ -112,7 +121,7 @@ TEST_F(Drawing, ClipsAndMasks) {
 }
 
 TEST_F(Drawing, EveryScriptIsInkedWhereItsBoxSays) {
-    for (const char* words : {"NINJA HERO", "닌자 똠얌꿍", "忍者ランナー", "Été"}) {
+    for (const char* words : {"NINJA HERO", "닌자 달리기", "忍者ランナー", "Fiancé"}) {
         const auto text = stage().add_text(words, {.x = 240, .y = 160, .size = 20, .scale = 2});
         const engine::Rect box = text.screen_bounds();
         frame = capture();

@@ -1,6 +1,8 @@
 #include "platform/video/gallery.hpp"
 
+#include <bit>
 #include <cmath>
+#include <map>
 
 #include "platform/video/picture.hpp"
 
@@ -15,26 +17,41 @@ public:
         lettering = true;
     }
 
-    Rendition render(double scale) const override {
-        // Beyond this a line is stretched, since no texture would hold it.
-        constexpr double most_pixels = 3000;
-        return typeface_.render(text_, font_size_ * std::min(scale, most_pixels / std::max(size.x, size.y)));
+    const Mosaic& mosaic(Sighting sighting) const override {
+        constexpr double largest_font = 400;  // in pixels; beyond it a line is stretched
+        constexpr double unnoticed = 0.01;
+        const double pixels = std::min(font_size_ * sighting.scale, largest_font);
+        if (std::abs(pixels - drawn_at_) > unnoticed) {
+            mosaic_ = typeface_.render(text_, pixels);
+            drawn_at_ = pixels;
+        }
+        return mosaic_;
     }
 
 private:
     Typeface& typeface_;
     std::string text_;
     double font_size_;
+    mutable double drawn_at_ = 0;
+    mutable Mosaic mosaic_;
 };
 
-struct Disc : Artwork {
-    static constexpr int diameter =
-        48;  // near the size it is drawn at: shrunk much, its edge would be jagged
+/// Drawn at about the size it is seen at, so that a small corner is as smooth as a large one.
+class Disc : public Artwork {
+public:
+    Disc() { size = {128, 128}; }
 
-    Disc() { size = {diameter, diameter}; }
+    const Mosaic& mosaic(Sighting sighting) const override {
+        const int diameter =
+            std::bit_ceil(static_cast<unsigned>(std::clamp(size.x * sighting.scale, 4.0, 512.0)));
+        const auto [entry, is_new] = by_diameter_.try_emplace(diameter);
+        if (is_new) entry->second = cut_into_tiles(draw(diameter));
+        return entry->second;
+    }
 
-    Rendition render(double) const override {
-        constexpr double radius = diameter / 2.0;
+private:
+    static Bitmap draw(int diameter) {
+        const double radius = diameter / 2.0;
         Bitmap bitmap{diameter, diameter, engine::white};
         for (int y = 0; y < diameter; ++y) {
             for (int x = 0; x < diameter; ++x) {
@@ -43,32 +60,27 @@ struct Disc : Artwork {
                     static_cast<std::uint8_t>(std::lround(255 * std::clamp(depth + 0.5, 0.0, 1.0)));
             }
         }
-        return {std::move(bitmap)};
+        return bitmap;
     }
+
+    mutable std::map<int, Mosaic> by_diameter_;
 };
 
 }  // namespace
 
+Gallery::Gallery(const engine::Files& files, Decoding decoding)
+    : files_(files), decoding_(decoding), disc_(std::make_shared<Disc>()) {}
+
 engine::TexturePtr Gallery::picture(const std::string& path) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
 
-    auto made = std::make_shared<Picture>(files_.resource(path));
-    if (decoding_ == Decoding::ahead) made->decode_ahead(decoder_);
-    return pictures_[path] = numbered(std::move(made));
+    const auto made = std::make_shared<Picture>(files_.resource(path));
+    if (decoding_ == Decoding::ahead) decoder_.submit([made] { made->decode(); });
+    return pictures_[path] = made;
 }
 
 engine::TexturePtr Gallery::text(std::string_view line, double size) {
-    return numbered(std::make_shared<Line>(typeface(), line, size));
-}
-
-engine::TexturePtr Gallery::disc() {
-    if (!disc_) disc_ = numbered(std::make_shared<Disc>());
-    return disc_;
-}
-
-engine::TexturePtr Gallery::numbered(std::shared_ptr<Artwork> artwork) {
-    artwork->serial = ++last_serial_;
-    return artwork;
+    return std::make_shared<Line>(typeface(), line, size);
 }
 
 Typeface& Gallery::typeface() {

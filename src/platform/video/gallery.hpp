@@ -16,16 +16,15 @@ class Gallery : public engine::Graphics {
 public:
     enum class Decoding { ahead, when_drawn };
 
-    Gallery(const engine::Files& files, Decoding decoding) : files_(files), decoding_(decoding) {}
+    Gallery(const engine::Files& files, Decoding decoding);
 
     engine::TexturePtr picture(const std::string& path) override;
     engine::TexturePtr text(std::string_view line, double size) override;
     double text_width(std::string_view line, double size) override { return typeface().width(line, size); }
     double line_height(double size) override { return size * Typeface::line_spacing; }
-    engine::TexturePtr disc() override;
+    engine::TexturePtr disc() override { return disc_; }
 
 private:
-    engine::TexturePtr numbered(std::shared_ptr<Artwork> artwork);
     Typeface& typeface();
 
     const engine::Files& files_;
@@ -33,7 +32,6 @@ private:
     std::unordered_map<std::string, engine::TexturePtr> pictures_;
     engine::TexturePtr disc_;
     std::optional<Typeface> typeface_;
-    std::uint64_t last_serial_ = 0;
     Worker decoder_;
 };
 

@@ -1,36 +1,30 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
-#include <future>
+#include <mutex>
 
 #include "platform/video/artwork.hpp"
 
 namespace platform {
 
-class Worker;
-
 /// A PNG among the resources.
-///
-/// All of them decoded would be several times the memory that the game may take, and decoding one on first
-/// sight would cost frames. So they are decoded ahead, and wait in a packing that opens far faster than PNG.
 class Picture : public Artwork {
 public:
     /// Reads only the header.
     explicit Picture(std::filesystem::path file);
 
-    void decode_ahead(Worker& worker);
-    Rendition render(double scale) const override;
+    /// Any thread may do this ahead of need; otherwise the first sighting does.
+    void decode() const;
+    const Mosaic& mosaic(Sighting sighting) const override;
 
 private:
-    struct Packed {
-        Rendition outline;  // all but the pixels
-        std::vector<char> bytes;
-    };
-
-    static Packed pack(Rendition rendition);
-
     std::filesystem::path file_;
-    std::shared_future<Packed> packed_;
+
+    mutable std::once_flag decoded_;
+    mutable std::vector<Mosaic> levels_;  // each half the size of the one before
+    mutable double density_ = 0;
+    mutable std::exception_ptr failure_;
 };
 
 }  // namespace platform

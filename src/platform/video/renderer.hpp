@@ -4,8 +4,8 @@
 
 #include <span>
 
+#include "platform/video/placement.hpp"
 #include "platform/video/texture_cache.hpp"
-#include "platform/video/viewport.hpp"
 
 namespace platform {
 
@@ -26,16 +26,19 @@ private:
         bool operator==(const Brush&) const = default;
     };
 
-    Quads without_the_covered(Quads quads, const Viewport& viewport);
     void draw_clipped(Quads quads, const Viewport& viewport);
     void draw_masked(Quads quads, const SDL_Rect& box, const Viewport& viewport);
-    bool prepare_layer(const SDL_Rect& box);
+    bool prepare_layers(const SDL_Rect& box);
+    void draw_on(const SdlTexture& layer, Quads quads, const Viewport& viewport);
     void add(const engine::Quad& quad, const Viewport& viewport);
+    void add_part(const engine::Quad& quad, const Placement& placement, const engine::Rect& part,
+                  const engine::Rect& covers);
+    void use(Brush brush);
     void flush();
 
     SDL_Renderer* sdl_;
     TextureCache textures_;
-    SdlTexture layer_;  // masked groups are put together here
+    SdlTexture group_layer_, mask_layer_;
     Brush brush_;
     std::vector<SDL_Vertex> vertices_;
 };

@@ -12,8 +12,8 @@
 namespace platform {
 namespace {
 
-// In fractions of the size. The baseline puts capitals and Hangul in the middle of the line.
-constexpr double baseline = 0.93;
+// In fractions of the size. Each baseline puts its font's letters in the middle of the line.
+constexpr double korean_baseline = 0.87, japanese_baseline = 0.96;
 constexpr double overhang = 0.15;
 constexpr int measuring_size = 1000;
 constexpr int points_per_inch = 72;
@@ -44,10 +44,13 @@ struct Library {
 
 class Font {
 public:
-    explicit Font(const std::filesystem::path& file) : font_(TTF_OpenFont(file.c_str(), measuring_size)) {
+    Font(const std::filesystem::path& file, double baseline)
+        : baseline_(baseline), font_(TTF_OpenFont(file.c_str(), measuring_size)) {
         if (!font_) throw std::runtime_error{"cannot read the font " + file.string()};
         TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
     }
+
+    double baseline() const { return baseline_; }
 
     TTF_Font* at_size(double pixels) {
         // Sizes are whole points, so the fraction goes into the resolution.
@@ -59,6 +62,7 @@ public:
     }
 
 private:
+    double baseline_;
     Owned<TTF_Font, TTF_CloseFont> font_;
     unsigned resolution_ = 0;
 };
@@ -91,7 +95,8 @@ void stamp(Bitmap& line, TTF_Font* font, char32_t point, int pen, int base) {
 class Typeface::Fonts {
 public:
     explicit Fonts(const engine::Files& files)
-        : korean_(files.resource("fonts/jua.ttf")), japanese_(files.resource("fonts/rocknroll.ttf")) {}
+        : korean_(files.resource("fonts/jua.ttf"), korean_baseline),
+          japanese_(files.resource("fonts/rocknroll.ttf"), japanese_baseline) {}
 
     Glyph glyph(char32_t point) {
         const auto [entry, is_new] = glyphs_.try_emplace(point);
@@ -131,7 +136,7 @@ double Typeface::width(std::string_view line, double size) {
     return total * size;
 }
 
-Rendition Typeface::render(std::string_view line, double size) {
+Mosaic Typeface::render(std::string_view line, double size) {
     const engine::Vec2 box{width(line, size), size * line_spacing};
     if (box.x < 1 || size < 1) return {};
 
@@ -143,12 +148,14 @@ Rendition Typeface::render(std::string_view line, double size) {
     double pen = 0;
     for (const char32_t point : code_points(line)) {
         const Glyph glyph = fonts_->glyph(point);
-        if (glyph.font) stamp(bitmap, glyph.font->at_size(size), point, inside(pen), inside(size * baseline));
+        if (glyph.font)
+            stamp(bitmap, glyph.font->at_size(size), point, inside(pen),
+                  inside(size * glyph.font->baseline()));
         pen += glyph.advance * size;
     }
 
     const engine::Rect covers{-margin / box.x, -margin / box.y, bitmap.width / box.x, bitmap.height / box.y};
-    return {std::move(bitmap), covers};
+    return cut_into_tiles(bitmap, covers);
 }
 
 }  // namespace platform

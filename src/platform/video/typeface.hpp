@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/files.hpp"
-#include "platform/video/artwork.hpp"
+#include "platform/video/mosaic.hpp"
 
 namespace platform {
 
@@ -20,7 +20,7 @@ public:
 
     double width(std::string_view line, double size);
     /// The line in white, with `size` in pixels.
-    Rendition render(std::string_view line, double size);
+    Mosaic render(std::string_view line, double size);
 
 private:
     class Fonts;
