@@ -34,7 +34,7 @@ public:
     virtual double text_width(std::string_view line, double size) = 0;
     virtual double line_height(double size) = 0;
 
-    // A white, smooth-edged disc that touches its four sides, some 50 pixels across. Round corners are cut
+    // A white, smooth-edged disc that touches its four sides. Round corners are cut
     // from it.
     virtual TexturePtr disc() = 0;
 };

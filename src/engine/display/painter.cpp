@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// A sliver of a sliced texture's middle is always left to stretch: a source of no width draws nothing.
+constexpr double widest_border = 0.49;
+
 // Nothing travels this far in a frame. A longer move is a jump, and is not smeared over the frame.
 constexpr double longest_glide = 100;
 
@@ -63,8 +66,8 @@ void Painter::draw_sliced(const TexturePtr& texture, const Rect& box, double bor
     border = std::min({border, box.width / 2, box.height / 2});
     const auto xs = cuts(box.x, box.width, border);
     const auto ys = cuts(box.y, box.height, border);
-    const auto us = cuts(0, 1, std::min(source_border.x, 0.5));
-    const auto vs = cuts(0, 1, std::min(source_border.y, 0.5));
+    const auto us = cuts(0, 1, std::min(source_border.x, widest_border));
+    const auto vs = cuts(0, 1, std::min(source_border.y, widest_border));
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             draw(texture, Rect::from_edges(xs[column], ys[row], xs[column + 1], ys[row + 1]), color,
@@ -75,10 +78,8 @@ void Painter::draw_sliced(const TexturePtr& texture, const Rect& box, double bor
 
 void Painter::fill(const Rect& box, Color color, double radius) {
     if (radius <= 0) return draw(nullptr, box, color);
-    // A sliver of the disc's middle is left to stretch, as renderers dislike a source of no width.
-    constexpr double corner = 0.49;
     if (!stage_.disc) stage_.disc = stage_.graphics.disc();
-    draw_sliced(stage_.disc, box, radius, {corner, corner}, color);
+    draw_sliced(stage_.disc, box, radius, {widest_border, widest_border}, color);
 }
 
 void Painter::replay(const DrawList& quads, const std::vector<TexturePtr>& textures) {
