@@ -1,0 +1,150 @@
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/storage/inventory.hpp"
+#include "app/storage/saving.hpp"
+#include "app/storage/settings_file.hpp"
+#include "app/wallet.hpp"
+#include "support/game_test.hpp"
+
+namespace zephra {
+namespace {
+
+using namespace testing;
+
+class Saves : public support::GameTest {
+protected:
+    std::string read(const char* name) {
+        return (std::ostringstream() << std::ifstream(documents() / name, std::ios::binary).rdbuf()).str();
+    }
+    void write(const char* name, const std::string& bytes) {
+        std::ofstream(documents() / name, std::ios::binary) << bytes;
+    }
+
+    std::string columns_of(std::string_view table) {
+        return stored_text(join("SELECT group_concat(name, ' ') FROM pragma_table_info('", table, "')"));
+    }
+
+    static std::string noise(std::size_t size) {
+        std::mt19937 generator(7);
+        std::string bytes(size, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(generator());
+        return bytes;
+    }
+};
+
+TEST_F(Saves, AFirstStartSeedsBothFilesAndASecondChangesNeither) {
+    setup.options.host = "example.test";
+    start();
+    EXPECT_EQ(stored_text(
+                  "SELECT id || ' ' || gold || ' ' || gem || ' ' || level || ' ' || skill_training || ' ' || "
+                  "high_zephra_time || ' ' || typeof(ticket) || ' ' || count(*) FROM user"),
+              "1 1000 10 1 1 0 null 1");
+    EXPECT_EQ(stored("SELECT count(*) FROM pragma_table_info('user')"), 37);
+    EXPECT_EQ(columns_of("item"), "item_id division num level max_level class");
+    EXPECT_EQ(columns_of("mission"), columns_of("mission_list") + " status_reward");
+    EXPECT_EQ(stored_text(
+                  "SELECT group_concat(id || status || current || status_reward) FROM mission WHERE id <= 8"),
+              "1ing0ready,5ing0ready");
+    for (const char* entry : {"language=en_US,", "level=1,", "music_vol=100,", "sound_vol=100,",
+                              "play_time=0,", "ranking_time=0,", "item_num_bless=0,", "item_num_revival=0,",
+                              "item_flag_relay=true,", "kakao_id=,", "tutorial=false,", "music=true,",
+                              "sound=true,", "vibrate=true,", "receive_push=true,", "host=example.test,"}) {
+        EXPECT_THAT(read("data.txt"), HasSubstr(entry));
+    }
+
+    set_player("gold = 250");
+    sql("UPDATE mission SET status = 'complete' WHERE id = 1");
+    set_setting("from_a_later_version", "7");
+    const std::string database = read("data.db");
+    const std::string settings = read("data.txt");
+    start();
+    EXPECT_EQ(read("data.db"), database);
+    EXPECT_EQ(read("data.txt"), settings);
+}
+
+TEST_F(Saves, FilesThatOtherProgramsWroteLoad) {
+    // A table of an older build, with numbers as texts.
+    const std::string script =
+        "CREATE TABLE user (id INTEGER PRIMARY KEY, gold, gem, level, equip_pet, start_time, use_star);"
+        "INSERT INTO user VALUES (1, '77.5', 3, 99, 'pig', 0, 0);"
+        "CREATE TABLE item (item_id PRIMARY KEY, division, num, level, max_level, class);"
+        "INSERT INTO item VALUES ('pig', 'pet', NULL, 2, 4, 'c'), ('../x', 'pet', NULL, 1, 1, 'z'),"
+        "('relay', 'item', 3, NULL, NULL, NULL);";
+    ASSERT_EQ(std::system(join("sqlite3 ", (documents() / "data.db").string(), " \"", script, "\"").c_str()),
+              0);
+    write("data.txt", "sound_vol=40,language=ja_JP,");
+    to_lobby();
+    EXPECT_TRUE(shows("77"));
+    EXPECT_TRUE(shows("nm_pig"));
+    EXPECT_EQ(game().state.level, top_character_level);
+    EXPECT_EQ(game().dataTable.item_num[RunItem::relay], 3);
+    EXPECT_EQ(game().localization.locale(), Locale::ja_JP);
+    EXPECT_DOUBLE_EQ(engine().audio.volume(5), 0.4);
+}
+
+TEST_F(Saves, DamagedSettingsGiveTheDefaults) {
+    for (const std::string& bytes : {std::string(), std::string("music_vol=5,langu"), noise(5000)}) {
+        write("data.txt", bytes);
+        start();
+        EXPECT_EQ(stored_setting("sound_vol"), "100");
+        EXPECT_EQ(stored_setting("language"), "en_US");
+    }
+}
+
+TEST_F(Saves, ADamagedDatabaseEndsStartUpAndIsLeftAlone) {
+    start();
+    const std::string whole = read("data.db");
+    for (const std::string& bytes : {noise(9000), whole.substr(0, whole.size() / 2),
+                                     whole.substr(0, 4096) + noise(whole.size() - 4096)}) {
+        write("data.db", bytes);
+        EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("data.db")));
+        EXPECT_EQ(read("data.db"), bytes);
+    }
+    write("data.db", "");
+    start();
+    EXPECT_EQ(game().wallet_gold(), 1000);
+}
+
+TEST_F(Saves, DocumentsThatCannotBeWrittenEndStartUp) {
+    write("a_file", "");
+    setup.options.documents = documents() / "a_file" / "below";
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("a_file")));
+}
+
+TEST_F(Saves, SettingsAreReplacedAndNeverRewrittenInPlace) {
+    start();
+    const std::string before = read("data.txt");
+    std::filesystem::create_hard_link(documents() / "data.txt", documents() / "old.txt");
+    game().dataTable.play_time = 7;
+    saveData(game());
+    EXPECT_EQ(stored_setting("play_time"), "7");
+    EXPECT_EQ(read("old.txt"), before);
+}
+
+TEST_F(Saves, AFailedWriteKeepsThePriceAndRaisesTheAlert) {
+    to_lobby();
+    break_table("item");
+    game().timers.next_frame([&] {
+        transact(game(), [&] {
+            change_wallet(game(), {.gold = -600});
+            store_items(game(), RunItem::relay, 1);
+        });
+    });
+    wait(50ms);
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("the disk is full")));
+    EXPECT_EQ(stored("SELECT gold FROM user"), 1000);
+    EXPECT_EQ(game().wallet_gold(), 1000);
+    EXPECT_TRUE(shows("1000"));
+    EXPECT_EQ(game().dataTable.item_num[RunItem::relay], 0);
+
+    EXPECT_ANY_THROW(change_wallet(game(), {.gem = -11}));
+    change_wallet(game(), {.gold = 0.75, .gem = -10});
+    EXPECT_EQ(stored("SELECT gold + gem FROM user"), 1000.75);
+    EXPECT_TRUE(shows("1000"));
+}
+
+}  // namespace
+}  // namespace zephra

@@ -1,0 +1,159 @@
+#include "support/game_test.hpp"
+
+namespace zephra {
+namespace {
+
+using namespace testing;
+using Kind = harness::Event::Kind;
+
+constexpr auto local_user =
+    R"({"name": "local_user", "message": "{\"user_id\": \"7\", \"nickname\": \"\"}"})";
+constexpr auto friends =
+    R"({"type": "app_friends", "status": true, "message": "[{\"user_id\": \"1\"}, {\"user_id\": \"2\"}]"})";
+
+class Bridge : public support::GameTest {
+protected:
+    Bridge() {
+        setup.options.host = "example.test";
+        setup.console = [this](std::string_view line) {
+            if (line.starts_with("login : ")) logins.emplace_back(line);
+        };
+    }
+
+    // The stand-in answers `init` with nobody logged in.
+    void start_on_android() {
+        setup.options.platform = "Android";
+        to_lobby();
+        wait(2500ms);
+        EXPECT_THAT(take_events(Kind::bridge), ElementsAre("init"));
+        logins.clear();
+    }
+
+    void deliver(std::string event) {
+        bridge(std::move(event));
+        wait(500ms);
+    }
+
+    std::vector<std::string> logins;
+};
+
+TEST_F(Bridge, TheAndroidRoadLeadsThroughTheFriendsToALogin) {
+    give(Pet::pig);
+    start_on_android();
+    for (const char* event :
+         {R"({"name": "init", "status": "login"})", R"({"name": "login", "status": true})"}) {
+        deliver(event);
+        EXPECT_THAT(take_events(Kind::bridge), ElementsAre("local_user"));
+    }
+    deliver(local_user);
+    EXPECT_THAT(take_events(Kind::bridge), ElementsAre("friends"));
+    deliver(friends);
+    EXPECT_THAT(logins, ElementsAre(EndsWith("friends : 1,2")));
+    EXPECT_EQ(game().arr.arr_pet.size(), 1);
+}
+
+TEST_F(Bridge, AGuestPlaysUnderTheDeviceIdUntilALogin) {
+    start_on_android();
+    tap(engine::Vec2{game().W / 2 - 65, 317});
+    wait(400ms);
+    choose("btn_check.png");
+    EXPECT_EQ(game().dataTable.kakao_id, device().info().id);
+    EXPECT_EQ(game().dataTable.guest_play, true);
+
+    deliver(local_user);
+    EXPECT_THAT(take_events(Kind::bridge), IsEmpty());
+    EXPECT_THAT(logins, ElementsAre(HasSubstr(device().info().id), StartsWith("login : 7 ")));
+    EXPECT_EQ(stored_setting("guest_play"), "false");
+}
+
+TEST_F(Bridge, OnIosOnlyEventsNamedLocalUserAreHeard) {
+    setup.options.platform = "iPhone OS";
+    to_lobby();
+    wait(4s);
+    deliver(R"({"name": "init", "status": "login"})");
+    EXPECT_THAT(take_events(Kind::bridge), IsEmpty());
+    deliver(R"({"name": "local_user", "type": "init"})");
+    EXPECT_TRUE(shows("Guest Login"));
+    deliver(local_user);
+    EXPECT_THAT(take_events(Kind::bridge), ElementsAre("friends"));
+}
+
+TEST_F(Bridge, FailuresShowTheirTextAndChangeNothing) {
+    constexpr auto general = "에러가 발생하였습니다.";
+    constexpr auto no_friends = "카카오 친구를 불러오는 중 에러가 발생하였습니다.";
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"name": "error", "message": "Oops"})", "Oops"},
+        {R"({"name": "kakao_error", "status": -17})", "메시지 수신을 차단한 사용자입니다."},
+        {R"({"name": "kakao_error", "status": -32, "message": "x"})",
+         "1일 초대메시지(30건)을 초과하였습니다."},
+        {R"({"name": "kakao_error", "status": -33, "message": "unregisterd user"})",
+         "등록되지 않는 사용자입니다."},
+        {R"({"name": "kakao_error", "message": "unsupported device"})",
+         "메시지 수신을 차단한 사용자입니다. (-14)"},
+        {R"({"name": "kakao_error", "status": -99, "message": "x"})",
+         "예기치 못한 에러입니다.(x code : -99)"},
+        {R"({"name": "kakao_error", "message": ""})", "예기치 못한 에러입니다.()"},
+        {R"({"name": "login", "status": "true"})", general},
+        {R"({"name": "logout", "message": "Busy"})", "Busy"},
+        {R"({"name": "local_user", "message": "{oops"})", general},
+        {R"({"name": "local_user", "message": "[]"})", general},
+        {R"({"name": "app_friends", "message": "[]"})", no_friends},
+        {R"({"name": "app_friends", "status": true, "message": "[3]"})", no_friends},
+        {"[1]", general},
+    };
+    start_on_android();
+    for (const auto& [event, text] : cases) {
+        deliver(event);
+        EXPECT_THAT(texts(), Contains(text)) << event;
+        choose("btn_check.png");
+    }
+    for (const char* ignored : {R"({"name": "error", "message": "The operation is cancelled."})",
+                                R"({"name": "local_user"})", R"({"name": "unheard_of"})"}) {
+        deliver(ignored);
+        EXPECT_FALSE(shows("btn_check.png")) << ignored;
+    }
+    EXPECT_THAT(logins, IsEmpty());
+    EXPECT_THAT(take_events(Kind::bridge), IsEmpty());
+    EXPECT_THAT(take_events(Kind::exit), IsEmpty());
+}
+
+TEST_F(Bridge, ALogoutAndAnUnregistrationEndTheGame) {
+    for (const char* kind : {"logout", "unregister"}) {
+        start_on_android();
+        deliver(join(R"({"status": true, "name": ")", kind, R"("})"));
+        EXPECT_THAT(texts(), Contains(EndsWith("\n게임을 종료합니다.")));
+        choose("btn_check.png");
+        EXPECT_THAT(take_events(Kind::exit), SizeIs(1));
+    }
+}
+
+TEST_F(Bridge, ALoginDuringARunWaitsForTheLobby) {
+    start_on_android();
+    start_run();
+    const engine::Node runner = game().runner.run;
+    sql("INSERT INTO item (item_id, division, num) VALUES ('bunsin', 'item', 4)");
+    deliver(friends);
+    EXPECT_TRUE(runner && game().state.play);
+    EXPECT_FALSE(shows("ready_start.png"));
+
+    choose("btn_pause.png");
+    choose("btn_main.png");
+    wait(2s);
+    EXPECT_TRUE(shows("ready_start.png"));
+    EXPECT_EQ(game().dataTable.item_num[RunItem::bunsin], 4);
+}
+
+TEST_F(Bridge, TheLoginAppliesABoughtMagnetRangeAndOffersTheTutorialOnce) {
+    set_player("skill_magnet_range = 7");
+    start();
+    wait(2500ms);
+    EXPECT_EQ(game().elements.sprite_anti.width(), 280);
+    EXPECT_TRUE(shows(game()._s("is_tutorial")));
+    choose("btn_cancel.png");
+    start();
+    wait(2500ms);
+    EXPECT_FALSE(shows(game()._s("is_tutorial")));
+}
+
+}  // namespace
+}  // namespace zephra
