@@ -1,11 +1,25 @@
-// What the lobby's sliding panels have in common.
+// What the lobby's panels have in common.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "game/game.hpp"
 
 namespace zephra {
 
-// A hidden group inside the lobby, parked off the left edge, with an exit button that leads back to it.
+inline constexpr double panel_y = 30;
+
+// A hidden group inside the lobby, parked off the left edge. It holds the wooden frame, 360 by 288, and an
+// exit button that leads back to the lobby.
 engine::Group create_panel(Game& game);
+
+// Places a picture by its top left corner, as the parts of a panel are laid out.
+engine::Image add_picture(engine::Group parent, const std::string& path, engine::Vec2 corner = {});
+
+void add_title(Game& game, engine::Group panel, std::string_view picture_key);
+
+// The same handler, but deaf while touch is blocked.
+std::function<void()> unless_blocked(Game& game, std::function<void()> action);
 
 }  // namespace zephra

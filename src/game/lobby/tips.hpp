@@ -5,6 +5,7 @@
 
 namespace zephra {
 
+// Starts the rotation for the selected menu. It ends by itself once that is a menu without tips.
 void change_desc(Game& game);
 
 }  // namespace zephra

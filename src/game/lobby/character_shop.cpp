@@ -1,0 +1,118 @@
+#include "game/lobby/character_shop.hpp"
+
+#include <algorithm>
+
+#include "app/audio.hpp"
+#include "app/storage/settings_file.hpp"
+#include "game/lobby/character_card.hpp"
+#include "game/lobby/panel.hpp"
+#include "game/lobby/purchases.hpp"
+#include "game/lobby/skill_shop.hpp"
+#include "game/run/character_swap.hpp"
+#include "ui/modal.hpp"
+
+namespace zephra {
+
+struct CharacterShop {
+    engine::ScrollView view;
+    engine::Group cards;
+    OwnedCharacters characters;
+};
+
+namespace {
+
+constexpr double card_step = 135;
+constexpr int cards_in_view = 3;
+
+void draw_cards(Game& game);
+
+void send_in(Game& game, Character id) {
+    end_magnet_preview(game);
+    reset_character(game, id, Swap::run);
+}
+
+void choose(Game& game, Character id) {
+    play_sound(game, game.snd.click_2);
+    send_in(game, id);
+    equip_character(game, id);
+    draw_cards(game);
+}
+
+void buy(Game& game, Character id, Price price) {
+    confirm_purchase(game, {ShopTab::character, character_name(game, id), price},
+                     {.store = [&game, id] { store_character(game, id); },
+                      .then = [&game, id] { purchase_character(game, id, true); }});
+}
+
+CharacterCard card_of(Game& game, Character id) {
+    const OwnedCharacters& characters = game.character_shop->characters;
+    if (characters.owned[id]) return {.id = id, .on_button = [&game, id] { choose(game, id); }};
+    const Price price = character_price(shop_info(id), characters.unlocked[id]);
+    return {.id = id, .price = price, .on_button = [&game, id, price] { buy(game, id, price); }};
+}
+
+void draw_cards(Game& game) {
+    const engine::Group cards = game.character_shop->cards.clear();
+    for (const Character id : all_ids<Character>) {
+        create_character(game, cards.add_group({.x = static_cast<int>(id) * card_step}), card_of(game, id));
+    }
+}
+
+// Second from the left, as far as the strip's ends allow.
+double scroll_position_of(Character id) {
+    const int last_start = static_cast<int>(id_count<Character>) - cards_in_view;
+    return -std::clamp(static_cast<int>(id) - 1, 0, last_start) * card_step;
+}
+
+}  // namespace
+
+void create_character_shop(Game& game) {
+    const auto panel = game.group.shop_character =
+        game.gameVars.this_scene.add_group({.x = game.W / 2 - 236, .y = H / 2 - 146, .visible = false});
+    add_picture(panel, "images/ui_png/wide_mask.png");
+    add_title(game, panel, "images/title/characters.png");
+    add_picture(panel, "images/ui_png/wide_frame.png", {14, 44});
+    const auto close = unless_blocked(game, [&game, panel] { hideModal(game, panel); });
+    panel.add_button("images/ui_png/btn_exit.png", {.x = 454, .y = 17, .on_press = close});
+
+    CharacterShop& strip = *game.character_shop;
+    strip.view = panel.add_scroll_view({.x = 20,
+                                        .y = 52,
+                                        .width = 432,
+                                        .height = 222,
+                                        .direction = engine::Scroll::horizontal,
+                                        .padding_end = 32});
+    strip.cards = strip.view.add_group();
+}
+
+void create_character_list(Game& game, const OwnedCharacters& owned) {
+    game.character_shop->characters = owned;
+    draw_cards(game);
+}
+
+void make_select_character(Game& game) {
+    end_magnet_preview(game);
+    draw_cards(game);
+    showModal(game, game.group.shop_character);
+    game.character_shop->view.scroll_to(-200).scroll_to(scroll_position_of(game.character), 800ms);
+}
+
+void purchase_character(Game& game, Character id, bool equip) {
+    game.character_shop->characters.owned[id] = true;
+    if (equip) {
+        game.dataTable.equip_character = game.character = id;
+        send_in(game, id);
+    }
+    draw_cards(game);
+    if (equip) saveData(game);
+}
+
+void close_card(Game& game, engine::Group card) {
+    hideModal(game, card);
+    game.timers.after(200ms, [&game] { game.state.block_touch = game.state.block_touch_popup = false; });
+    for (const engine::Group beneath : {game.group.dogam, game.group.pet, game.group.shop_character}) {
+        if (beneath.visible()) return showModal(game, beneath);
+    }
+}
+
+}  // namespace zephra
