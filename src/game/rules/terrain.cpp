@@ -1,0 +1,129 @@
+// Platforms: rising through them from below, and landing on them.
+#include <utility>
+
+#include "game/rules/character.hpp"
+#include "game/rules/contact_rules.hpp"
+#include "game/rules/run_timers.hpp"
+#include "game/rules/zephra_mode.hpp"
+#include "game/run/speed.hpp"
+
+namespace zephra {
+
+namespace {
+
+// Downward speeds, in units a second.
+constexpr double runner_rising = -200;
+constexpr double ride_rising = -50;
+constexpr double hard_landing = 1000;
+constexpr double hard_landing_in_dash = 800;
+
+constexpr int landing_speed_step = 8;
+
+struct Bob {
+    double depth;
+    Millis down;
+    Millis up;
+    double alpha;
+};
+constexpr Bob cloud_bob{10, 100ms, 200ms, 0.7};
+constexpr Bob span_bob{6, 300ms, 600ms, 1};
+
+bool is_carried(const State& state) {
+    return state.fly || state.jump_line;
+}
+
+// Landing on these keeps both the speed and the high flight.
+bool is_stepping_stone(const RunObject& platform) {
+    return platform.name2 == ObjectType::cloud || platform.name2 == ObjectType::platform_bridge_1;
+}
+
+void bob(Game& game, RunObject& platform, const Bob& how) {
+    if (std::exchange(platform.is_move, true)) return;
+    const double y = platform.node.y();
+    game.tweens.to(platform.node,
+                   {.y = y + how.depth, .alpha = how.alpha, .time = how.down, .ease = Ease::in_quad});
+    game.tweens.to(platform.node,
+                   {.y = y, .delay = how.down, .time = how.up, .ease = Ease::out_quad, .then = [&platform] {
+                        platform.is_move = false;
+                    }});
+}
+
+bool shows_blow(const Game& game) {
+    const std::string_view set = game.runner.run.sequence();
+    return set == set_name(Pose::attack) || set == set_name(Pose::bit_it) || set == set_name(Pose::damage);
+}
+
+void regain_footing(Game& game, RunObject& platform, double fall_speed) {
+    State& state = game.state;
+    if (fall_speed >= runner_rising) {
+        if (state.action != Action::run && !state.ride && !shows_blow(game)) {
+            character::play(game, Pose::run);
+            state.action = Action::run;
+        }
+        game.jump_count = 0;
+    } else if (game.jump_count != game.gameVars.jumpCountMax) {
+        game.jump_count = 0;
+    }
+    state.ride = false;
+
+    if (platform.name2 == ObjectType::cloud) bob(game, platform, cloud_bob);
+    if (platform.name2 == ObjectType::platform_bridge_2) bob(game, platform, span_bob);
+}
+
+void roll_out_hard_landing(Game& game, const RunObject& platform, double fall_speed) {
+    const bool dashing = game.state.dash && platform.name2 != ObjectType::cloud;
+    if (fall_speed <= (dashing ? hard_landing_in_dash : hard_landing)) return;
+    character::play(game, Pose::roll);
+    restart(game, "landing_roll", Millis{fall_speed / 2.5}, [&game] {
+        if (character::nowAni(game) == Pose::roll) character::play(game, Pose::run);
+    });
+}
+
+bool keeps_pace(Game& game) {
+    const State& state = game.state;
+    return state.slow || state.ride_type == RideType::fly || state.game_over_screen || state.is_restart ||
+           character::checkActive(game, Character::zi_ruza);
+}
+
+void slow_down(Game& game) {
+    if (game.state.speed_decrease_block || game.ti.speed_decrease) return;
+    if (game.speed_step > landing_speed_step) {
+        set_speed(game, landing_speed_step);
+        restart(game, game.ti.speed_decrease, character::landingTime,
+                [&game] { settle_speed(game, game.state.ready ? 1 : balance.speedNormal); });
+    } else if (game.applied_speed > balance.speedNormal && !keeps_pace(game)) {
+        restart(game, game.ti.speed_decrease_2, 0ms, [&game] { settle_speed(game, balance.speedNormal); });
+    }
+}
+
+}  // namespace
+
+void head_meets_platform(Game&, RunObject& platform) {
+    platform.body().set_sensor(true);
+}
+
+void foot_meets_platform(Game& game, RunObject& platform) {
+    if (!is_carried(game.state)) game.timers.after(100ms, [&platform] { platform.body().set_sensor(false); });
+}
+
+// Only the ground rides get here: flying ones and platforms are both kinematic, and never touch.
+void ride_meets_platform(Game& game, RunObject& platform, engine::Node ride) {
+    const bool rising = ride.body().velocity().y < ride_rising;
+    platform.body().set_sensor(rising);
+    if (rising && game.runner.run.y() > 220) game.runner.run.body().set_velocity(0, -10);
+}
+
+void land(Game& game, RunObject& platform) {
+    State& state = game.state;
+    const double fall_speed = game.runner.run.body().velocity().y;
+    if (!is_carried(state)) regain_footing(game, platform, fall_speed);
+    if ((state.game_over && !state.game_over_screen) || state.fly || state.action == Action::line) return;
+
+    roll_out_hard_landing(game, platform, fall_speed);
+    state.jump_line = false;
+    if (is_stepping_stone(platform)) return;
+    end_zephra_mode(game);
+    slow_down(game);
+}
+
+}  // namespace zephra
