@@ -23,7 +23,9 @@ struct JumpInput;
 struct PauseScreen;
 struct ResultScreen;
 struct Abilities;
+struct RunnerSheets;
 struct RunItems;
+struct ItemEffects;
 struct Companion;
 struct MainScreen;
 struct Tips;
@@ -106,7 +108,9 @@ struct Game : Ui {
     Boxed<ResultScreen> result_screen;
 
     Boxed<Abilities> abilities;
+    Boxed<RunnerSheets> runner_sheets;
     Boxed<RunItems> run_items;
+    Boxed<ItemEffects> item_effects;
     Boxed<Companion> companion;
 
     Boxed<MainScreen> main_screen;

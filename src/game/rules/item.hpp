@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/game.hpp"
+#include "game/rules/item_effects.hpp"
 #include "ui/relay_popup.hpp"
 
 namespace zephra {
@@ -27,9 +28,6 @@ void useAsync(Game& game, std::function<void()> on_use, std::function<void()> on
 
 // Shows the item on the lobby's runner. An offer that is no run item only undoes the last preview.
 void preview(Game& game, std::optional<RunItem> id);
-
-void pauseEffects(Game& game);
-void resumeEffects(Game& game);
 
 }  // namespace item
 

@@ -10,12 +10,14 @@ double pet_skill_value(const Game& game, int which = 1);
 
 void update_bonus_rates(Game& game);
 void skill_reset(Game& game);
+
+// Also ends a running skill.
 void cancel_pet_timers(Game& game);
 
 // Starts the cool-down of an active skill.
 void regenActionButton(Game& game);
 void launch_pet_skill(Game& game);
-// Ends a running active skill.
+// Ends a running burst, field or guard.
 void clearSkill(Game& game);
 
 }  // namespace zephra

@@ -3,6 +3,7 @@
 #include "app/audio.hpp"
 #include "game/rules/character.hpp"
 #include "game/rules/companion.hpp"
+#include "game/rules/item_effects.hpp"
 #include "game/rules/pet_skills.hpp"
 #include "game/rules/power_ups.hpp"
 #include "game/rules/rides.hpp"
@@ -64,6 +65,7 @@ void clearGameState(Game& game) {
     if (game.state.item_magnet) end_item_magnet(game);
     game.ti.magnet.cancel();
     cancel_knife_warnings(game, 0ms);
+    item::endEffects(game);
     cancel_pet_timers(game);
     withdraw_pet_skill(game);
     listen_for_jumps(game, false);

@@ -12,4 +12,7 @@ inline constexpr double world_top = -900;
 inline constexpr engine::Vec2 pool_parking{-500, -500};
 inline constexpr engine::Vec2 cast_parking{-160, -720};
 
+// Of the labels that follow the runner up and down.
+inline constexpr double runner_labels_x = 400;
+
 }  // namespace zephra

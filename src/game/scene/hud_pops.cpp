@@ -1,3 +1,4 @@
+#include "game/scene/geometry.hpp"
 #include "game/scene/hud_parts.hpp"
 #include "ui/effects.hpp"
 
@@ -46,7 +47,7 @@ void create_pops(Game& game) {
     hud.bonus = add_gain_labels(game.gameVars.this_scene, {12, 66}, Anchor::left);
     game.elements.txt_bonus = hud.bonus.score;
 
-    const engine::Group runner = game.group.character_ui = add_follower(game, 400);
+    const engine::Group runner = game.group.character_ui = add_follower(game, runner_labels_x);
     hud.time_change = {add_label(runner, silver_font, {}, Anchor::left),
                        add_hidden(runner, "images/clock.png", beside)};
     hud.runner_gain = add_gain_labels(runner, {}, Anchor::center);

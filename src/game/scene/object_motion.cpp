@@ -34,6 +34,7 @@ void stop_motion(Game& game, RunObject& object) {
     object.node.set_rotation(0).set_alpha(1);
     object.img.set_x(0);
     object.sprite.pause();
+    object.body().set_gravity_scale(0);
 }
 
 void park_object(Game& game, RunObject& object) {
