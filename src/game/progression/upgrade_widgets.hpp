@@ -1,11 +1,16 @@
-// The character's and the pet's level-up controls, shared by the profile and the result screen.
+// The character's and the pet's level-up controls, as the profile and the result screen show them.
 #pragma once
 
 #include "game/game.hpp"
 
 namespace zephra {
 
-// Redraws them from the current state, wherever they are.
+enum class UpgradePlace { profile, result };
+
+// Puts them into that place's panel, in place of wherever they were.
+void place_upgrades(Game& game, UpgradePlace place);
+
+// Redraws them from the current state.
 void show_upgrades(Game& game);
 
 }  // namespace zephra
