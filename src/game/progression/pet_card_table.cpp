@@ -185,4 +185,8 @@ const PetCardTable& pet_card_table(Locale locale) {
     return tables[locale];
 }
 
+PetClass class_of(Pet id) {
+    return cards[static_cast<std::size_t>(id)].pet_class;
+}
+
 }  // namespace zephra

@@ -25,4 +25,6 @@ using PetCardTable = std::array<PetCardRow, id_count<Pet>>;
 // In the order of `Pet`, which is the order of the collection book.
 const PetCardTable& pet_card_table(Locale locale);
 
+PetClass class_of(Pet id);
+
 }  // namespace zephra

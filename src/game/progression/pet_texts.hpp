@@ -4,8 +4,11 @@
 #include <string>
 
 #include "app/app.hpp"
+#include "game/progression/pet_card_table.hpp"
 
 namespace zephra {
+
+const PetCardRow& get_card(const App& app, Pet id);
 
 std::string pet_name(const App& app, Pet id);
 

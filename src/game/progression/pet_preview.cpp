@@ -1,0 +1,43 @@
+#include "game/progression/pet_preview.hpp"
+
+namespace zephra {
+
+namespace {
+
+struct PreviewLook {
+    double scale = 1;
+    bool acts = false;
+};
+
+constexpr auto looks = [] {
+    using enum Pet;
+    ById<Pet, PreviewLook> table;
+    for (const Pet id : {butter_yellow, butter_horang, pig, pig_gold, pig_black, pig_hell, dog_bird}) {
+        table[id].acts = true;
+    }
+    for (const Pet id : {dragon_blue, dragon_red, dragon_gold, poong}) table[id].scale = 1.2;
+    table[dog_bird].scale = 0.8;
+    table[hongdan].scale = 0.9;
+    table[chungdan].scale = 0.7;
+    return table;
+}();
+
+void act_now_and_then(App& app, engine::Sprite pet) {
+    app.timers.every(3000ms, [&app, pet](engine::Tick tick) {
+        if (!pet) return tick.timer.cancel();
+        pet.play("action");
+        app.timers.after(1000ms, [pet] { pet.play("idle"); });
+    });
+}
+
+}  // namespace
+
+void add_pet_preview(App& app, engine::Group parent, Pet id, engine::Vec2 place) {
+    auto sheet = app.engine.sprites.factory({join("nm_", text_of(id))});
+    const auto pet = parent.add_sprite(
+        sheet, "idle", {.x = place.x, .y = place.y, .scale = looks[id].scale, .playing = true});
+    sheet.dispose();  // the sprite keeps what it needs
+    if (looks[id].acts) act_now_and_then(app, pet);
+}
+
+}  // namespace zephra
