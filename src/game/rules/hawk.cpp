@@ -3,7 +3,7 @@
 #include "app/audio.hpp"
 #include "game/rules/character.hpp"
 #include "game/rules/rides.hpp"
-#include "game/rules/run_timers.hpp"
+#include "game/rules/timed_steps.hpp"
 #include "game/rules/wires.hpp"
 #include "game/run/damage.hpp"
 #include "game/run/speed.hpp"

@@ -8,7 +8,7 @@
 #include "game/rules/poses.hpp"
 #include "game/rules/power_ups.hpp"
 #include "game/rules/rides.hpp"
-#include "game/rules/run_timers.hpp"
+#include "game/rules/timed_steps.hpp"
 #include "game/scene/hud.hpp"
 
 namespace zephra {

@@ -3,8 +3,8 @@
 
 #include "app/audio.hpp"
 #include "game/rules/contact_rules.hpp"
+#include "game/rules/payout.hpp"
 #include "game/rules/pet_skills.hpp"
-#include "game/rules/scoring.hpp"
 #include "game/run/stage_loading.hpp"
 #include "game/scene/hud.hpp"
 #include "game/scene/start_coin.hpp"

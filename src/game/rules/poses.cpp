@@ -1,7 +1,7 @@
 #include "game/rules/poses.hpp"
 
 #include "game/rules/character.hpp"
-#include "game/rules/run_timers.hpp"
+#include "game/rules/timed_steps.hpp"
 
 namespace zephra {
 

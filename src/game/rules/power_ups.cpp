@@ -1,7 +1,7 @@
 #include "game/rules/power_ups.hpp"
 
 #include "app/audio.hpp"
-#include "game/rules/run_timers.hpp"
+#include "game/rules/timed_steps.hpp"
 #include "game/run/damage.hpp"
 #include "game/scene/magnet.hpp"
 

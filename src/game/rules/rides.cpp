@@ -4,9 +4,10 @@
 
 #include "app/audio.hpp"
 #include "game/rules/character.hpp"
+#include "game/rules/hawk.hpp"
 #include "game/rules/poses.hpp"
 #include "game/rules/power_ups.hpp"
-#include "game/rules/run_timers.hpp"
+#include "game/rules/timed_steps.hpp"
 #include "game/rules/wires.hpp"
 #include "game/rules/zephra_mode.hpp"
 #include "game/run/character_swap.hpp"

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "game/game.hpp"
-#include "game/rules/hawk.hpp"
 
 namespace zephra {
 

@@ -3,7 +3,7 @@
 #include "game/rules/companion.hpp"
 #include "game/rules/contact_rules.hpp"
 #include "game/rules/rides.hpp"
-#include "game/rules/run_timers.hpp"
+#include "game/rules/timed_steps.hpp"
 #include "game/run/music.hpp"
 #include "game/run/speed.hpp"
 #include "game/run/stage_loading.hpp"

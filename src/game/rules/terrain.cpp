@@ -3,7 +3,7 @@
 
 #include "game/rules/character.hpp"
 #include "game/rules/contact_rules.hpp"
-#include "game/rules/run_timers.hpp"
+#include "game/rules/timed_steps.hpp"
 #include "game/rules/zephra_mode.hpp"
 #include "game/run/speed.hpp"
 

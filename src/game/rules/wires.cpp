@@ -5,7 +5,7 @@
 #include "app/audio.hpp"
 #include "game/rules/character.hpp"
 #include "game/rules/companion.hpp"
-#include "game/rules/run_timers.hpp"
+#include "game/rules/timed_steps.hpp"
 #include "game/run/damage.hpp"
 #include "game/run/speed.hpp"
 #include "game/scene/effects.hpp"

@@ -3,6 +3,7 @@
 #include "app/audio.hpp"
 #include "game/rules/character.hpp"
 #include "game/rules/companion.hpp"
+#include "game/rules/hawk.hpp"
 #include "game/rules/item_effects.hpp"
 #include "game/rules/pet_skills.hpp"
 #include "game/rules/power_ups.hpp"
@@ -26,7 +27,7 @@ namespace {
 
 void clear_flags(Game& game) {
     State& state = game.state;
-    state.play = state.sky = state.damage = state.headstart = false;
+    state.play = state.sky = state.damage = state.slow = state.headstart = false;
     state.jump_block = state.jump_line = state.jump_line_up = state.speed_decrease_block = false;
     state.fly = state.fly_up = state.ride = false;
     state.ride_name.reset();
@@ -57,10 +58,7 @@ void restore_pet(Game& game) {
 }  // namespace
 
 void clearGameState(Game& game) {
-    if (game.state.fly && game.state.ride_name == Ride::hawk) {
-        game.ti.ride_timer.cancel();
-        tran_hawk_return(game);
-    }
+    tran_hawk_return(game);
     if (game.state.item_x2) end_item_x2(game);
     if (game.state.item_magnet) end_item_magnet(game);
     game.ti.magnet.cancel();
@@ -77,6 +75,7 @@ void clearGameState(Game& game) {
 
 void sweep_up_run(Game& game) {
     clearSkill(game);
+    dismiss_hawk(game);
     stop_ride(game, true);
     stop_ride_zephra(game);
     clear_shield(game);

@@ -1,4 +1,4 @@
-#include "game/rules/scoring.hpp"
+#include "game/rules/payout.hpp"
 
 #include <cmath>
 
