@@ -6,6 +6,7 @@
 #include "app/storage/settings_file.hpp"
 #include "game/lobby/character_card.hpp"
 #include "game/lobby/panel.hpp"
+#include "game/lobby/profile_panel.hpp"
 #include "game/lobby/purchases.hpp"
 #include "game/lobby/skill_shop.hpp"
 #include "game/run/character_swap.hpp"
@@ -58,6 +59,12 @@ void draw_cards(Game& game) {
     }
 }
 
+void close_character_shop(Game& game) {
+    hideModal(game, game.group.shop_character);
+    // The profile beneath still shows whoever was equipped before.
+    if (game.selected_menu == Menu::profile) open_profile_panel(game);
+}
+
 // Second from the left, as far as the strip's ends allow.
 double scroll_position_of(Character id) {
     const int last_start = static_cast<int>(id_count<Character>) - cards_in_view;
@@ -72,7 +79,7 @@ void create_character_shop(Game& game) {
     add_picture(panel, "images/ui_png/wide_mask.png");
     add_title(game, panel, "images/title/characters.png");
     add_picture(panel, "images/ui_png/wide_frame.png", {14, 44});
-    const auto close = unless_blocked(game, [&game, panel] { hideModal(game, panel); });
+    const auto close = unless_blocked(game, [&game] { close_character_shop(game); });
     panel.add_button("images/ui_png/btn_exit.png", {.x = 454, .y = 17, .on_press = close});
 
     CharacterShop& strip = *game.character_shop;
