@@ -55,6 +55,14 @@ TEST_F(Bodies, AJumpAt700Rises111UnitsAndLasts40Frames) {
     EXPECT_EQ(flight, 40);
 }
 
+TEST_F(Bodies, ASensorMayTurnSolidInsideItsOwnContact) {
+    const Body ground = add_ground(400).body().set_sensor(true);
+    const Node runner = add_runner({400, 250});
+    game.physics.on_contact([&](const Contact&) { ground.set_sensor(false); });
+    wait(1s);
+    EXPECT_NEAR(runner.y(), 255, 1);
+}
+
 TEST_F(Bodies, ARunnerStandsSteadyOnSlidingPieces) {
     constexpr int piece_count = 10;
     std::vector<Node> pieces;

@@ -62,6 +62,13 @@ void pull_position(BodyData& data) {
 
 }  // namespace
 
+void BodyData::apply_sensor_flag() const {
+    for (b2Fixture* fixture = body ? body->GetFixtureList() : nullptr; fixture;
+         fixture = fixture->GetNext()) {
+        fixture->SetSensor(options.sensor);
+    }
+}
+
 World::World(Errors& error_sink) : errors(error_sink), contacts(error_sink) {
     simulation.SetAllowSleeping(false);
     simulation.SetContactListener(this);
@@ -85,6 +92,7 @@ void World::settle(BodyData& data) {
         if (!std::exchange(data.unsettled, true)) unsettled_.push_back(&data);
     } else if (data.node) {
         if (!data.body) create(data);
+        data.apply_sensor_flag();
         enable(data, data.options.active);
     } else {
         if (data.body) {

@@ -38,6 +38,7 @@ struct BodyData : Pooled {
     bool unsettled = false;
 
     bool live() const { return node && options.active; }
+    void apply_sensor_flag() const;
 };
 
 struct World : b2ContactListener {
