@@ -1,5 +1,6 @@
 #include "ui/dialog.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/audio.hpp"
@@ -83,7 +84,9 @@ void pop_in(Ui& ui) {
     Dialog& box = *ui.dialog_box;
     box.open = true;
     ui.tweens.cancel(box.root);
-    ui.tweens.to(box.root.to_front(), {.alpha = 1, .time = beat});
+    // At alpha 0 the backdrop would let this frame's touches through.
+    box.root.set_alpha(std::max(box.root.alpha(), 0.01)).to_front();
+    ui.tweens.to(box.root, {.alpha = 1, .time = beat});
     Millis delay = 0ms;
     for (const double scale : {1.05, 0.95, 1.0}) {
         ui.tweens.to(box.content, {.scale = scale, .delay = delay, .time = beat});

@@ -129,6 +129,7 @@ TEST_F(Bridge, ALogoutAndAnUnregistrationEndTheGame) {
 
 TEST_F(Bridge, ALoginDuringARunWaitsForTheLobby) {
     start_on_android();
+    deliver(R"({"name": "login", "status": true})");
     start_run();
     const engine::Node runner = game().runner.run;
     sql("INSERT INTO item (item_id, division, num) VALUES ('bunsin', 'item', 4)");
