@@ -121,7 +121,7 @@ constexpr Step tutorialSteps[] = {
     {500ms, say(1)},
     {.wait = 500ms, .act = cue_music},
     {.wait = 2500ms, .line = say(2), .act = villain_passes},
-    {.wait = 2000ms + 10ms, .load = "tutorial1_jump"},
+    {.wait = 2000ms + 10ms, .load = "tutorial1_jump"},  // the villain takes two seconds
     {.wait = 200ms, .line = say(3), .act = give_chase},
     {1400ms, hush},
 

@@ -1,0 +1,132 @@
+#include "game/run/clusters.hpp"
+#include "game/run/stage_map.hpp"
+#include "run_test.hpp"
+#include "ui/dialog.hpp"
+
+namespace zephra {
+namespace {
+
+std::string zeros(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "0, ";
+    return text;
+}
+
+TEST(StageMap, ReadsOnlyTheFirstLayersCells) {
+    const std::string json =
+        R"({"note": "a \"layers\": [ \\", "kind": "layers", "tilesets": [{"layers": [], "data": [9]}],
+        "layers" : [ {"name": "data", "properties": {"data": [8]}, "data":[)" +
+        zeros(28) + "\r\n\t7, 55, 99999999999999999999 ]}, {\"data\": [1]}]}";
+    const auto cells = parse_map(json);
+    ASSERT_TRUE(cells);
+    ASSERT_EQ(cells->size(), 31);
+    EXPECT_THAT(std::vector(cells->end() - 4, cells->end()), ElementsAre(0, 7, 55, Gt(55)));
+}
+
+TEST(StageMap, RefusesWhatIsNoGridOfWholeNumbers) {
+    const std::string head = R"({"layers": [{"data": [)";
+    const std::string whole = head + zeros(30) + "1]";
+    for (const std::string& json :
+         {head + "]}]}", head + zeros(31) + "1]}]}", head + zeros(31) + "]}]}", head + zeros(30) + "-1]}]}",
+          head + zeros(30) + "1.5]}]}", R"({"layers": [{}, {"data": [)" + zeros(30) + "1]}]}"}) {
+        EXPECT_FALSE(parse_map(json)) << json;
+    }
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        EXPECT_FALSE(parse_map(whole.substr(0, length))) << length;
+    }
+}
+
+// The drawing stands on the map's bottom row; its digits are cell codes.
+std::vector<int> cluster_sizes(const std::vector<std::string>& drawing, int code) {
+    const int width = std::ssize(drawing[0]);
+    std::vector<int> cells((map_rows - drawing.size()) * width);
+    for (const std::string& row : drawing) {
+        for (const char cell : row) cells.push_back(cell == ' ' ? 0 : cell - '0');
+    }
+    CoinClusters clusters;
+    for (int column = width - 1; column >= 0; --column) {
+        for (int index = (map_rows - 1) * width + column; index >= width; index -= width) {
+            if (cells[index] == code) join_cluster(clusters, cells, index);
+        }
+    }
+    std::vector<int> sizes;
+    for (const Cluster& cluster : clusters.group) sizes.push_back(cluster.count);
+    return sizes;
+}
+
+TEST(Clusters, GatherTouchingCoinsOfOneKind) {
+    EXPECT_THAT(cluster_sizes({"1  ", " 1 ", "  1", " 1 "}, 1), ElementsAre(4));
+    EXPECT_THAT(cluster_sizes({"11111", "1   1", "1   1"}, 1), ElementsAre(6, 3)) << "an arch is not merged";
+    EXPECT_THAT(cluster_sizes({"1   ", " 2  ", "  2 ", "   1"}, 1), ElementsAre(1, 1));
+    EXPECT_THAT(cluster_sizes({"  1", "1  "}, 1), ElementsAre(1, 1)) << "rows do not wrap";
+}
+
+TEST(Clusters, LeaveOutACoinWhoseNeighbourHasGone) {
+    const auto cells = TestMap(2).put(0, 1, 1).put(1, 1, 1).cells();
+    const int first = std::ssize(cells) - 1;
+    CoinClusters clusters;
+    EXPECT_EQ(join_cluster(clusters, cells, first), 1);
+    clusters.point.erase(first);
+    EXPECT_EQ(join_cluster(clusters, cells, first - 1), 0);
+    EXPECT_THAT(clusters.point, IsEmpty());
+    EXPECT_EQ(clusters.group.size(), 1);
+}
+
+using MapTest = RunTest;
+
+TEST_F(MapTest, CellsBecomeObjectsAtTheirPlaces) {
+    auto map = TestMap::flat().put(20, ObjectType::line, 2).put(20, 36, 20).put(20, 48, 21);
+    for (int level = 8; level <= 13; ++level) map.put(20, ObjectType::coin, level);
+    run_on(map.put(20, ObjectType::silver, 31).put(20, 24, 5).put(20, 56, 6));
+    ASSERT_TRUE(wait_until([&] { return game().map_column == 21; }));
+
+    const auto at = [](double x, double y) { return FieldsAre(DoubleNear(x, 0.01), DoubleNear(y, 0.01)); };
+    EXPECT_THAT(positions(ObjectType::pole), ElementsAre(at(-488, 300), at(-28, 300)));
+    EXPECT_THAT(positions(ObjectType::line), ElementsAre(at(-58, 78)));
+    EXPECT_THAT(positions(ObjectType::buddha_n_line), ElementsAre(at(-220, 30)));
+    EXPECT_THAT(positions(ObjectType::tang1), ElementsAre(at(-60, 200)));
+    EXPECT_THAT(positions(ObjectType::buddha_small_line), ElementsAre(at(-174, -253)));
+    EXPECT_THAT(positions(ObjectType::silver), IsEmpty()) << "the top row is never read";
+    EXPECT_THAT(positions(ObjectType::coin), Contains(at(-30, 190)));
+    EXPECT_THAT(game().arr.gold.group, ElementsAre(FieldsAre(6, 0))) << "a stack is one cluster";
+}
+
+TEST_F(MapTest, ABadMapGetsTheDialogAndTheOldCellsPlayOn) {
+    const auto first = TestMap::flat(40);
+    maps.set_world(1, first);
+    for (int stage = 1; stage <= 5; ++stage) {
+        maps.remove(Stage::world(2, stage));
+        maps.write(Stage::world(3, stage), R"({"layers": [{"data": [10, 10]}]})");
+    }
+    run();
+    for (const int world : {2, 3}) {
+        ASSERT_TRUE(wait_until([&] { return game().last_level == world; }));
+        wait(400ms);
+        EXPECT_TRUE(shows("예기치 못한 에러가 발생하였습니다. 다시 시도해 주십시오. #nil"));
+        EXPECT_EQ(game().mapCells, first.cells());
+        closeDialog(game());
+    }
+    ASSERT_TRUE(wait_until([&] { return game().last_level == 4; }));
+    EXPECT_TRUE(on_floor());
+}
+
+TEST_F(MapTest, TheLobbyOpensWithoutItsMap) {
+    maps.remove(Stage::lobby());
+    to_lobby();
+    wait(1s);
+    EXPECT_TRUE(is_dialog_open(game()));
+    EXPECT_TRUE(state().ready);
+}
+
+TEST_F(MapTest, TheLobbysMapRepeatsWithoutPilingUpClusters) {
+    maps.set(Stage::lobby(), TestMap::flat(8).put(2, ObjectType::coin, 12));
+    to_lobby();
+    wait(10s);
+    EXPECT_EQ(game().gameVars.logTable.stages.at("ready").count, 1);
+    EXPECT_GE(positions(ObjectType::coin).size(), 4);
+    EXPECT_THAT(game().arr.gold.group, IsEmpty());
+    EXPECT_TRUE(on_floor());
+}
+
+}  // namespace
+}  // namespace zephra
