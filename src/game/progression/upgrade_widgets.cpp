@@ -33,12 +33,13 @@ struct Layout {
     double name_width;
     Vec2 level;
     Vec2 picture;
+    double pet_picture_y;
     double picture_scale;
     Vec2 character_button;
     Vec2 pet_button;
     double button_scale;
-    Vec2 hint;         // in place of a pet
-    Vec2 hint_button;  // under that
+    Vec2 hint;  // in place of a pet
+    Vec2 hint_button;
 };
 
 constexpr Layout profile_layout{
@@ -49,12 +50,13 @@ constexpr Layout profile_layout{
     .name_width = 150,
     .level = {118, 44},
     .picture = {39, 62},
+    .pet_picture_y = 62,
     .picture_scale = 1,
     .character_button = {81, 126},
     .pet_button = {81, 126},
     .button_scale = 1,
-    .hint = {81, 56},
-    .hint_button = {81, 92},
+    .hint = {81, 124},
+    .hint_button = {118, 62},
 };
 
 constexpr Layout result_layout{
@@ -65,12 +67,13 @@ constexpr Layout result_layout{
     .name_width = 88,
     .level = {127, 11},
     .picture = {28, 41},
+    .pet_picture_y = 52,
     .picture_scale = 0.5,
     .character_button = {105, 43},
     .pet_button = {105, 54},
     .button_scale = 0.8,
     .hint = {79, 29},
-    .hint_button = {79, 53},
+    .hint_button = {105, 53},
 };
 
 constexpr Vec2 change_button{118, 78};
@@ -149,15 +152,14 @@ void show_character(Game& game) {
 void show_pet(Game& game, const OwnedPet& pet) {
     const Layout& layout = layout_of(game);
     const auto well = add_well(game, layout.pet_well, pet_name(game, pet.item_id));
-    const auto picture = well.add_image(join("images/pet/", text_of(pet.item_id), ".png"),
-                                        {.x = layout.picture.x, .y = layout.picture.y});
+    well.add_image(join("images/pet/", text_of(pet.item_id), ".png"),
+                   {.x = layout.picture.x, .y = layout.pet_picture_y, .scale = layout.picture_scale});
     add_level(well, layout.level, pet.level, pet.max_level);
     const auto price = pet_level_price(pet);
     add_level_up(game, well, layout.pet_button, price, [&game, id = pet.item_id] { level_up(game, id); });
     if (in_profile(game)) return add_pet_select(game, well, change_button);
 
     // The result has no room for a change of pet, but says what the next level brings.
-    picture.set_scale(0.6).set_y(layout.pet_button.y - 3);
     well.add_text(price ? next_skill_line(game, pet.item_id, pet.level)
                         : current_skill_line(game, pet.item_id, pet.level),
                   {.x = 7, .y = 28, .size = 10, .anchor = Anchor::left, .max_width = 144});
@@ -166,6 +168,9 @@ void show_pet(Game& game, const OwnedPet& pet) {
 void show_no_pet(Game& game) {
     const Layout& layout = layout_of(game);
     const auto well = add_well(game, layout.pet_well, game._s("name_ninjamon"));
+    well.add_image(
+        "images/gacha/capsule_normal.png",
+        {.x = layout.picture.x, .y = layout.pet_picture_y, .width = 60, .scale = layout.picture_scale});
     const bool owns_one = !game.arr.arr_pet.empty();
     well.add_text(game._s(owns_one ? "profile_select_ninjamon" : "profile_gacha_ninjamon"),
                   {.x = layout.hint.x, .y = layout.hint.y, .size = 12, .max_width = 146});
