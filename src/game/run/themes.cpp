@@ -60,7 +60,8 @@ void wipe_sideways(Game& game) {
 
 void wipe(Game& game, Theme from, Theme to) {
     const double height = game.elements.screen_change_2.height();
-    if (to == Theme::sky) return wipe_vertically(game, -height, height, 800ms);
+    constexpr double ragged_top = 30;  // still above the screen half way down, at the switch
+    if (to == Theme::sky) return wipe_vertically(game, -height, height - 2 * ragged_top, 800ms);
     if (from == Theme::sky) return wipe_vertically(game, H, -height, 1000ms);
     wipe_sideways(game);
 }

@@ -60,7 +60,7 @@ void create_counters(Game& game) {
 
 void create_item_icons(Game& game) {
     const auto add_row = [&](std::span<engine::Image> icons, const char* image, double y) {
-        double x = game.W / 2 + 40;
+        double x = game.W / 2 + 70;  // clear of the prompt to jump off a wire
         for (engine::Image& icon : icons)
             icon = add_hidden(game.gameVars.this_scene, image, {.x = x += 14, .y = y});
     };

@@ -73,6 +73,7 @@ void show_sign(Game& game, Lane& lane, double y) {
 
 void throw_knife(Game& game, const Lane& lane, const RunObject& knife) {
     lane.sign.hide();
+    if (!knife.node.visible()) return;  // parked while it waited
     knife.body().set_active(true).set_velocity(knife_speed, 0);
     play_sound(game, game.snd.throw_knife);
 }
