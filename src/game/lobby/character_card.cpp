@@ -67,9 +67,9 @@ void detail_character(Game& game, Character id) {
 }
 
 void add_lock(Game& game, engine::Group group, Character id) {
-    const auto bar = group.add_group({.x = middle, .y = 92});
+    const auto bar = group.add_group({.x = middle, .y = 102});
     bar.add_image("images/ui_png/character/lock_bar.png");
-    bar.add_text(text_about(game, "unlock", id), {.x = 12, .size = 10, .width = 88});
+    bar.add_text(text_about(game, "unlock", id), {.x = 9, .size = 10, .max_width = 90});
 }
 
 void add_card_button(Game& game, engine::Group group, const CharacterCard& card) {

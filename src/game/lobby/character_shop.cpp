@@ -9,6 +9,7 @@
 #include "game/lobby/profile_panel.hpp"
 #include "game/lobby/purchases.hpp"
 #include "game/lobby/skill_shop.hpp"
+#include "game/lobby/wide_panel.hpp"
 #include "game/run/character_swap.hpp"
 #include "ui/modal.hpp"
 
@@ -74,13 +75,9 @@ double scroll_position_of(Character id) {
 }  // namespace
 
 void create_character_shop(Game& game) {
-    const auto panel = game.group.shop_character =
-        game.gameVars.this_scene.add_group({.x = game.W / 2 - 236, .y = H / 2 - 146, .visible = false});
-    add_picture(panel, "images/ui_png/wide_mask.png");
-    add_title(game, panel, "images/title/characters.png");
-    add_picture(panel, "images/ui_png/wide_frame.png", {14, 44});
     const auto close = unless_blocked(game, [&game] { close_character_shop(game); });
-    panel.add_button("images/ui_png/btn_exit.png", {.x = 454, .y = 17, .on_press = close});
+    const auto panel = game.group.shop_character =
+        create_wide_panel(game, "images/title/characters.png", close);
 
     CharacterShop& strip = *game.character_shop;
     strip.view = panel.add_scroll_view({.x = 20,

@@ -117,9 +117,7 @@ void highlight_menu_button(Game& game, Menu menu) {
     const Menu chosen = is_currency_shop(menu) ? Menu::shop_skill : menu;
     for (const MenuButton& button : menu_column) {
         game.tweens.to(game.main_screen->buttons[button.opens],
-                       {.x = game.W - button.from_right,
-                        .scale = button.opens == chosen ? chosen_scale : resting_scale,
-                        .time = 100ms});
+                       {.scale = button.opens == chosen ? chosen_scale : resting_scale, .time = 100ms});
     }
 }
 

@@ -43,7 +43,7 @@ constexpr ById<Menu, MenuRow> menus{{{
     {.panel = &Groups::profile, .set_up = open_profile_panel, .has_tips = true},
     {.panel = &Groups::option},
     {.panel = &Groups::gacha, .on_change = open_gacha_panel, .has_tips = true},
-    {.panel = &Groups::ready_2},  // game
+    {.panel = &Groups::ready_2, .on_change = end_magnet_preview},  // game
 }}};
 
 // Every panel, since START leaves the item shop standing while `selected_menu` no longer names it.

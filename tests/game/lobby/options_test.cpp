@@ -75,11 +75,15 @@ TEST_F(Options, TheLanguagePopupCanBeLeftOrEndsTheGameInANewLanguage) {
     EXPECT_EQ(game().localization.locale(), Locale::ko_KR);
 }
 
-TEST_F(Options, HowToPlayStartsTheTutorial) {
-    open();
+TEST_F(Options, HowToPlayStartsTheTutorialWithoutTheShopsPreview) {
+    to_lobby();
+    choose("menu/shop.png");
+    choose("Magnet Range");
+    choose("btn_option.png");
     choose("game_how.png");
     EXPECT_TRUE(wait_until([&] { return shows(game()._s("tutorial_1")); }, 10s));
     EXPECT_FALSE(shows("main_mask.png"));
+    EXPECT_FALSE(game().state.item_magnet || shows("mag_guide.png"));
 }
 
 }  // namespace
