@@ -1,13 +1,13 @@
 #include "game/run/go_main.hpp"
 
 #include "app/audio.hpp"
-#include "game/rules/character.hpp"
 #include "game/rules/companion.hpp"
 #include "game/rules/hawk.hpp"
 #include "game/rules/item_effects.hpp"
 #include "game/rules/pet_skills.hpp"
 #include "game/rules/power_ups.hpp"
 #include "game/rules/rides.hpp"
+#include "game/rules/wires.hpp"
 #include "game/rules/zephra_mode.hpp"
 #include "game/run/damage.hpp"
 #include "game/run/jump.hpp"
@@ -15,7 +15,6 @@
 #include "game/run/run_timers.hpp"
 #include "game/run/speed.hpp"
 #include "game/run/stage_loading.hpp"
-#include "game/scene/effects.hpp"
 #include "game/scene/hud.hpp"
 #include "game/scene/knife_warnings.hpp"
 #include "game/scene/launch_button.hpp"
@@ -28,12 +27,8 @@ namespace {
 void clear_flags(Game& game) {
     State& state = game.state;
     state.play = state.sky = state.damage = state.slow = state.headstart = false;
-    state.jump_block = state.jump_line = state.jump_line_up = state.speed_decrease_block = false;
-    state.fly = state.fly_up = state.ride = false;
-    state.ride_name.reset();
-    state.ride_type = RideType::none;
-    state.super = state.super_line = state.super_ride = state.super_pet = state.super_speed = false;
-    state.zephra = state.stop_timer_zephra = false;
+    state.fly = state.fly_up = state.ride = state.speed_decrease_block = false;
+    state.super = state.super_ride = state.super_pet = state.super_speed = false;
     state.pet_decrease_damage = state.pet_decrease_damage_fall = 0;
     game.gameVars.backJump = false;
 }
@@ -77,16 +72,16 @@ void sweep_up_run(Game& game) {
     clearSkill(game);
     dismiss_hawk(game);
     stop_ride(game, true);
-    stop_ride_zephra(game);
+    end_zephra_mode(game);
+    leave_wire(game);
     clear_shield(game);
     end_invincibility(game);
-    stop_jump(game);
     cancel_landing_slow_down(game);
     for (const engine::Timer timer : run_timers(game)) timer.cancel();
 
     clear_flags(game);
     clear_banners(game);
-    game.runner.run.body().set_sensor(false).set_gravity_scale(1);
+    game.runner.run.body().set_sensor(false);
     restore_pet(game);
 }
 
@@ -104,6 +99,8 @@ void go_main(Game& game) {
     load_data(game, Stage::lobby(), {.is_ready = true});
     reset_pet(game);
     game.elements.pet.play("idle");
+    // The runner's first landing may still meet the run's speed, and would settle at the normal one.
+    game.timers.after(300ms, [&game] { settle_speed(game, 1); });
 
     game.audio.stop_all();
     play_music(game, game.tracks.music_ready);

@@ -1,0 +1,132 @@
+#include "flow_test.hpp"
+#include "game/run/star_count.hpp"
+
+namespace zephra {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(StarCount, FollowsFromTheRowAndTheClock) {
+    constexpr std::int64_t now = 1'700'000'000;
+    const struct {
+        std::int64_t ago;
+        int used, bought;
+        int stars, next_in;
+        bool all_back;
+    } cases[] = {
+        {now, 3, 0, 5, 600, true},  // the refill clock has never started
+        {700, 2, 0, 4, 500, false},  {1199, 2, 0, 4, 1, false}, {1200, 2, 1, 6, 600, true},
+        {100, 3, 4, 6, 500, false},  {-1, 2, 0, 2, 1, false},  // the device clock was set back
+        {-600, 2, 0, 2, 600, false},
+    };
+    for (const auto& c : cases) {
+        const UserInfo user{.start_time = now - c.ago, .use_star = c.used, .plus_star = c.bought};
+        const StarCount count = count_stars(user, std::chrono::seconds{now});
+        EXPECT_EQ(std::tie(count.stars, count.next_in, count.all_back),
+                  std::tie(c.stars, c.next_in, c.all_back))
+            << c.ago;
+    }
+}
+
+class Stars : public FlowTest {
+protected:
+    void spent(int stars, int seconds_ago) {
+        set_player(join("use_star = ", stars, ", start_time = ", setup.now.count() - seconds_ago));
+    }
+    std::string top_bar() {
+        return join(game().elements.txt_star.text(), " ", game().elements.txt_star_remain.text());
+    }
+};
+
+TEST_F(Stars, StartSpendsOneAndSchedulesTheMomentTheyAreFull) {
+    to_lobby();
+    EXPECT_EQ(top_bar(), "5 MAX");
+    choose("ready_start.png");
+    tap("start_btn.png");
+    tap("start_btn.png");
+    EXPECT_TRUE(shows("-1"));
+    EXPECT_EQ(game().remain_star, 4);
+    EXPECT_EQ(stored("SELECT use_star FROM user"), 1);
+    EXPECT_EQ(stored("SELECT play_time FROM user"), 1);
+    EXPECT_EQ(stored("SELECT start_time FROM user"), device().now().count());
+    EXPECT_THAT(device().notifications, ElementsAre(600s));
+
+    // The second notification replaces the first.
+    const auto full = device().now() + 1200s;
+    await_play();
+    finish_run();
+    tap("restart.png");
+    EXPECT_THAT(device().notifications, ElementsAre(full - device().now()));
+}
+
+TEST_F(Stars, BoughtOnesGoFirstAndNothingIsScheduledWhileFull) {
+    set_player("plus_star = 2");
+    begin_run();
+    EXPECT_EQ(game().remain_star, 6);
+    EXPECT_EQ(stored("SELECT plus_star FROM user"), 1);
+    EXPECT_EQ(stored("SELECT use_star FROM user"), 0);
+    EXPECT_THAT(device().notifications, IsEmpty());
+}
+
+TEST_F(Stars, NoNotificationForAPlayerWhoWantsNone) {
+    set_setting("receive_push", "false");
+    begin_run();
+    EXPECT_THAT(device().notifications, IsEmpty());
+}
+
+TEST_F(Stars, ComeBackWhileThePlayerWatchesAndWhileTheGameIsSuspended) {
+    spent(3, 595);
+    to_lobby();
+    EXPECT_THAT(top_bar(), testing::StartsWith("2 0:0"));
+    ASSERT_TRUE(wait_until([&] { return game().remain_star == 3; }, 6s));
+    EXPECT_EQ(top_bar(), "3 10:00");
+
+    suspend();
+    setup.now += 1300s;
+    resume();
+    EXPECT_EQ(top_bar(), "5 MAX");
+}
+
+TEST_F(Stars, WithNoneLeftStartLeadsToTheShop) {
+    spent(5, 0);
+    to_lobby();
+    choose("ready_start.png");
+    choose("start_btn.png");
+    choose("btn_check.png");
+    EXPECT_EQ(game().selected_menu, Menu::shop_star);
+    EXPECT_EQ(stored("SELECT play_time FROM user"), 0);
+}
+
+TEST_F(Stars, ACountThatIsOutOfDateStartsNothingAndLeavesTheLobbyUsable) {
+    spent(4, 0);
+    to_lobby();
+    choose("ready_start.png");
+    setup.now -= 300s;
+    choose("start_btn.png");
+    EXPECT_TRUE(shows(game()._s("not_enough_star")));
+    EXPECT_EQ(stored("SELECT use_star FROM user"), 4);
+    choose("btn_check.png");
+    choose("btn_exit.png");
+    EXPECT_TRUE(shows("ready_start.png"));
+}
+
+TEST_F(Stars, AStartThatCannotBeStoredCostsNothingAndCanBeTriedAgain) {
+    to_lobby();
+    choose("ready_start.png");
+    sql("CREATE TRIGGER full BEFORE UPDATE OF play_time ON user BEGIN SELECT raise(FAIL, 'full'); END");
+    tap("start_btn.png");
+    EXPECT_THAT(take_errors(), SizeIs(1));
+    EXPECT_EQ(stored("SELECT use_star FROM user"), 0);
+    EXPECT_EQ(game().remain_star, 5);
+    EXPECT_FALSE(game().state.is_start);
+
+    sql("DROP TRIGGER full");
+    tap("start_btn.png");
+    await_play();
+    EXPECT_EQ(stored("SELECT use_star FROM user"), 1);
+}
+
+}  // namespace
+}  // namespace zephra
