@@ -96,10 +96,14 @@ void create_knife_warnings(Game& game) {
                                     .anchor = Anchor::left,
                                     .alpha = 0,
                                     .blend = engine::Blend::add};
+    // Light alone is lost against a pale sky.
+    const engine::ShapeOptions thread{
+        .x = beam.x, .width = beam.width, .height = 2, .color = {232, 67, 63}, .anchor = Anchor::left};
     const engine::ImageOptions sign{.x = 5, .width = 40.2, .height = 40.2, .anchor = Anchor::left};
     for (Lane& lane : game.knife_warnings->lanes) {
         lane.laser = game.group_main.add_group({.alpha = 0});
         lane.beam = lane.laser.add_image("images/laser.png", beam);
+        lane.laser.add_rect(thread);
         lane.sign = game.group_main.add_group({.visible = false});
         lane.warning1 = lane.sign.add_image("images/ui_png/ui_danger1.png", sign);
         lane.warning2 = lane.sign.add_image("images/ui_png/ui_danger2.png", sign);
