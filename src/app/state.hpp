@@ -105,7 +105,6 @@ struct State {
     bool block_touch_purchase = false;
     bool block_touch_popup = false;
     bool block_touch_gacha = false;
-    bool possible_gacha = true;
 };
 
 }  // namespace zephra

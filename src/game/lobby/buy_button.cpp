@@ -18,12 +18,11 @@ void BuyButton::set_price(Price price) const {
     amount.set_text(number_text(price.amount));
 }
 
-BuyButton add_buy_button(Game& game, engine::Group parent, engine::Vec2 center, std::function<void()> buy,
-                         std::string_view picture_key) {
+BuyButton add_price_button(Game& game, engine::Group parent, engine::Vec2 center, std::function<void()> buy,
+                           std::string_view picture_key) {
     constexpr double face_y = -2;  // the lip takes the bottom of the picture
     const auto button =
-        add_button(game, parent, picture_key,
-                   {.x = center.x, .y = center.y, .on_release = unless_blocked(game, std::move(buy))});
+        add_button(game, parent, picture_key, {.x = center.x, .y = center.y, .on_release = std::move(buy)});
     const double right = button.width() / 2 - 9;
     return {
         .button = button,
@@ -31,6 +30,11 @@ BuyButton add_buy_button(Game& game, engine::Group parent, engine::Vec2 center, 
         .amount =
             button.add_text("", {.x = right, .y = face_y, .anchor = Anchor::right, .max_width = right - 10}),
     };
+}
+
+BuyButton add_buy_button(Game& game, engine::Group parent, engine::Vec2 center, std::function<void()> buy,
+                         std::string_view picture_key) {
+    return add_price_button(game, parent, center, unless_blocked(game, std::move(buy)), picture_key);
 }
 
 }  // namespace zephra

@@ -16,7 +16,10 @@ struct BuyButton {
     void set_price(Price price) const;
 };
 
-// Placed by its centre. `buy` runs on release, unless touch is blocked.
+// Placed by its centre. `buy` runs on release.
+BuyButton add_price_button(Game& game, engine::Group parent, engine::Vec2 center, std::function<void()> buy,
+                           std::string_view picture_key);
+// The same, but deaf while touch is blocked.
 BuyButton add_buy_button(Game& game, engine::Group parent, engine::Vec2 center, std::function<void()> buy,
                          std::string_view picture_key = "images/ui_png/market/btn.png");
 

@@ -9,7 +9,6 @@
 #include "game/lobby/profile_panel.hpp"
 #include "game/lobby/purchases.hpp"
 #include "game/lobby/skill_shop.hpp"
-#include "game/lobby/wide_panel.hpp"
 #include "game/run/character_swap.hpp"
 #include "ui/modal.hpp"
 

@@ -14,6 +14,16 @@ engine::Group create_panel(Game& game) {
     return panel;
 }
 
+engine::Group create_wide_panel(Game& game, std::string_view title_key, std::function<void()> on_exit) {
+    const auto panel =
+        game.gameVars.this_scene.add_group({.x = game.W / 2 - 236, .y = H / 2 - 146, .visible = false});
+    add_picture(panel, "images/ui_png/wide_mask.png");
+    add_picture(panel, "images/ui_png/wide_frame.png", {14, 44});
+    add_title(game, panel, title_key);
+    panel.add_button("images/ui_png/btn_exit.png", {.x = 454, .y = 17, .on_press = std::move(on_exit)});
+    return panel;
+}
+
 engine::Image add_picture(engine::Group parent, const std::string& path, engine::Vec2 corner) {
     return parent.add_image(path, {.x = corner.x, .y = corner.y, .anchor = Anchor::top_left});
 }

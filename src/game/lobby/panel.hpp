@@ -14,6 +14,9 @@ inline constexpr double panel_y = 30;
 // exit button that leads back to the lobby.
 engine::Group create_panel(Game& game);
 
+// A hidden popup in the middle of the screen, 472 by 292 from its origin, with a well for a list of cards.
+engine::Group create_wide_panel(Game& game, std::string_view title_key, std::function<void()> on_exit);
+
 // Places a picture by its top left corner, as the parts of a panel are laid out.
 engine::Image add_picture(engine::Group parent, const std::string& path, engine::Vec2 corner = {});
 

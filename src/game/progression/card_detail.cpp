@@ -1,5 +1,6 @@
 #include "game/progression/card_detail.hpp"
 
+#include "game/lobby/buy_button.hpp"
 #include "game/lobby/character_shop.hpp"
 #include "game/progression/owned_pets.hpp"
 #include "game/progression/pet_card.hpp"
@@ -7,7 +8,6 @@
 #include "game/progression/pet_texts.hpp"
 #include "game/progression/reveal.hpp"
 #include "game/progression/upgrades.hpp"
-#include "ui/buttons.hpp"
 #include "ui/colors.hpp"
 #include "ui/modal.hpp"
 
@@ -58,16 +58,6 @@ void describe(Game& game, engine::Group content, const OwnedPet& pet) {
     add_current_skill(game, content, pet, skill_row(1));
 }
 
-// The button's picture has a slot for the price in its right half.
-void add_offer(Game& game, std::string_view picture, const char* icon, int price, engine::Callback accept) {
-    const auto button = add_button(game, game.card_detail->content, picture,
-                                   {.x = offer_place.x, .y = offer_place.y, .on_release = std::move(accept)});
-    const double slot_end = button.width() / 2 - 7;
-    button.add_image(icon, {.x = slot_end - 48, .y = -2, .width = 15});
-    button.add_text(join(price),
-                    {.x = slot_end, .y = -2, .size = 13, .anchor = Anchor::right, .max_width = 39});
-}
-
 void offer_level_up(Game& game, const OwnedPet& pet) {
     const auto content = game.card_detail->content;
     const auto price = pet_level_price(pet);
@@ -76,13 +66,15 @@ void offer_level_up(Game& game, const OwnedPet& pet) {
         return;
     }
     add_next_skill(game, content, pet, skill_row(2));
-    add_offer(game, "images/btn/level_up.png", "images/coin_ui.png", *price,
-              [&game, id = pet.item_id] { level_up(game, id); });
+    const auto buy = [&game, id = pet.item_id] { level_up(game, id); };
+    add_price_button(game, content, offer_place, buy, "images/btn/level_up.png")
+        .set_price({Currency::gold, *price});
 }
 
 void offer_purchase(Game& game, Pet id) {
-    add_offer(game, "images/ui_png/ninmon/pay_btn.png", "images/ok.png", class_terms[class_of(id)].gem_price,
-              [&game, id] { purchase_pet(game, id); });
+    const auto buy = [&game, id] { purchase_pet(game, id); };
+    add_price_button(game, game.card_detail->content, offer_place, buy, "images/ui_png/ninmon/pay_btn.png")
+        .set_price({Currency::gem, class_terms[class_of(id)].gem_price});
 }
 
 }  // namespace
@@ -106,8 +98,6 @@ void show_card_detail(Game& game, Pet id) {
         offer_purchase(game, id);
     }
     game.state.block_touch = game.state.block_touch_popup = true;
-    game.tweens.cancel(game.group.detail);
-    game.group.detail.set_alpha(1);
     showModal(game, game.group.detail);
 }
 

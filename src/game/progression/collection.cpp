@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/lobby/wide_panel.hpp"
+#include "game/lobby/panel.hpp"
 #include "game/progression/card_detail.hpp"
 #include "game/progression/gacha_panel.hpp"
 #include "game/progression/owned_pets.hpp"

@@ -77,8 +77,8 @@ void add_stand(Game& game, engine::Group panel, Currency currency) {
 
 void create_gacha_panel(Game& game) {
     const auto panel = game.group.gacha = create_panel(game);
-    panel.add_image(game._s("images/gacha/background.png"), {.anchor = Anchor::top_left});
-    panel.add_image(game._s("images/title/gacha.png"), {.x = 8, .anchor = Anchor::top_left});
+    add_picture(panel, game._s("images/gacha/background.png"));
+    add_title(game, panel, "images/title/gacha.png");
     add_collection_button(game, panel, {284, 24});
     for (const Currency currency : all_ids<Currency>) add_stand(game, panel, currency);
     game.elements.txt_desc_gacha =

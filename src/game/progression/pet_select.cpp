@@ -1,6 +1,6 @@
 #include "game/progression/pet_select.hpp"
 
-#include "game/lobby/wide_panel.hpp"
+#include "game/lobby/panel.hpp"
 #include "game/progression/card_detail.hpp"
 #include "game/progression/collection.hpp"
 #include "game/progression/gacha_panel.hpp"

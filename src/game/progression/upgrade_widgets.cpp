@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/lobby/buy_button.hpp"
 #include "game/lobby/character_shop.hpp"
 #include "game/lobby/panel.hpp"
 #include "game/lobby/select_menu.hpp"
@@ -115,11 +116,9 @@ void add_level_up(Game& game, engine::Group well, Vec2 at, std::optional<int> pr
         well.add_image(game._s("images/ui_png/level_max.png"), {.x = at.x, .y = at.y, .scale = scale});
         return;
     }
-    const auto button = add_button(game, well, "images/btn/level_up.png",
-                                   {.x = at.x, .y = at.y, .scale = scale, .on_release = std::move(buy)});
-    button.add_image("images/coin.png", {.x = 6, .y = -2, .width = 14, .height = 14});
-    button.add_text(join(*price),
-                    {.x = 54, .y = -2, .size = 13, .anchor = Anchor::right, .emboss = true, .max_width = 39});
+    const BuyButton button = add_price_button(game, well, at, std::move(buy), "images/btn/level_up.png");
+    button.set_price({Currency::gold, *price});
+    button.button.set_scale(scale);
 }
 
 void add_action(Game& game, engine::Group well, Vec2 at, const char* picture, std::function<void()> action) {
