@@ -1,0 +1,196 @@
+#include "game/progression/gacha.hpp"
+
+#include <set>
+
+#include "game/progression/pet_card_table.hpp"
+#include "pets_test.hpp"
+
+namespace zephra {
+namespace {
+
+constexpr auto show_time = 5200ms;
+constexpr ById<Currency, const char*> buttons{{"btn_gold.png", "btn_gem.png"}};
+
+class GachaPanel : public PetsTest {
+protected:
+    // Taps the draw button with the generator set to bring a prize that `wanted` accepts.
+    template <class Prize>
+    Prize draw(Currency currency, const std::function<bool(const Prize&)>& wanted) {
+        for (std::uint64_t seed = 0;; ++seed) {
+            engine::Random trial(seed);
+            const GachaResult result = roll_gacha(trial, currency, game().arr.arr_pet);
+            const Prize* prize = std::get_if<Prize>(&result);
+            if (!prize || !wanted(*prize)) continue;
+            const engine::Vec2 button = locate(buttons[currency]).box.center();
+            press(button);
+            step();
+            game().random.seed(seed);
+            release(button);
+            step();
+            return *prize;
+        }
+    }
+
+    void draw(Currency currency, Pet id) {
+        draw<CardPrize>(currency, [id](const CardPrize& card) { return card.pet.item_id == id; });
+    }
+
+    int draw(RunItem id) {
+        return draw<ItemPrize>(Currency::gold, [id](const ItemPrize& pack) { return pack.item_id == id; })
+            .amount;
+    }
+
+    void begin(std::string_view wallet) {
+        set_player(wallet);
+        to_lobby();
+        open_gacha();
+    }
+
+    void tap_overlay() { tap(engine::Vec2{game().W / 2, 20}); }
+};
+
+TEST_F(GachaPanel, TheExactPriceBuysAPetThatIsOwnedBeforeTheShowEnds) {
+    begin("gold = 5000, gem = 20");
+    draw(Currency::gold, Pet::pig);
+    EXPECT_THAT(game().arr.arr_pet, SizeIs(1));
+
+    to_lobby();
+    open_gacha();
+    draw(Currency::gem, Pet::dasic);
+    wait(show_time);
+    EXPECT_TRUE(shows("Dasic") && shows("nm_dasic"));
+    EXPECT_EQ(gold() + gems(), 0);
+    EXPECT_EQ(stored_levels(Pet::pig), "1/8");
+    EXPECT_EQ(stored_levels(Pet::dasic), "1/16");
+    EXPECT_THAT(game().arr.arr_pet, SizeIs(2));
+    EXPECT_EQ(
+        stored_text("SELECT accrue_gacha_use || ' ' || accrue_gold_use || ' ' || accrue_gem_use FROM user"),
+        "2 5000 20");
+    tap_overlay();
+    wait(800ms);
+    EXPECT_EQ(locate("capsule_rich.png").alpha, 1);
+    expect_free_touch();
+}
+
+TEST_F(GachaPanel, OneLessChangesNothingAndLeadsToTheShop) {
+    for (const auto& [currency, menu] :
+         {std::pair{Currency::gold, Menu::shop_gold}, {Currency::gem, Menu::shop_coin}}) {
+        begin("gold = 4999, gem = 19");
+        choose(buttons[currency]);
+        choose("btn_cancel.png");
+        choose(buttons[currency]);
+        choose("btn_check.png");
+        EXPECT_EQ(game().selected_menu, menu);
+        EXPECT_EQ(gold() + gems(), 4999 + 19);
+        EXPECT_EQ(stored("SELECT count(*) FROM item"), 0);
+        expect_free_touch();
+    }
+}
+
+TEST_F(GachaPanel, AFailedWriteChargesNothingAndGivesNothing) {
+    begin("gem = 20");
+    break_table("mission");
+    choose("btn_gem.png");
+    EXPECT_THAT(take_errors(), SizeIs(1));
+    EXPECT_EQ(gems(), 20);
+    EXPECT_EQ(stored("SELECT count(*) FROM item"), 0);
+    EXPECT_THAT(game().arr.arr_pet, SizeIs(0));
+    expect_free_touch();
+}
+
+TEST_F(GachaPanel, EveryRunItemIsAddedToThoseOwned) {
+    for (const RunItem id : all_ids<RunItem>) give(id, 5);
+    begin("gold = 30000");
+    for (const RunItem id : all_ids<RunItem>) {
+        const int total = 5 + draw(id);
+        wait(show_time);
+        EXPECT_TRUE(shows(join(game()._s(join("item_", text_of(id))), " x ", total)));
+        EXPECT_EQ(stored(join("SELECT num FROM item WHERE item_id = '", text_of(id), "'")), total);
+        EXPECT_EQ(stored_setting(join("item_num_", text_of(id))), join(total));
+        choose("btn_check.png");
+    }
+    EXPECT_EQ(gold(), 0);
+    expect_free_touch();
+}
+
+TEST_F(GachaPanel, TheEquippedPetDrawnAgainGrowsAndThenPaysGold) {
+    equip(Pet::octo, 2, 7);
+    begin("gold = 15000");
+    for (const char* line : {"Level 2 to 3! Its top level is now 8.", "Level 3 to 4!",
+                             "Draws can't raise it further. Here's 1000 gold!"}) {
+        draw(Currency::gold, Pet::octo);
+        wait(show_time);
+        EXPECT_TRUE(shows(line)) << line;
+        tap_overlay();
+        wait(300ms);
+    }
+    EXPECT_EQ(stored_levels(Pet::octo), "4/8");
+    EXPECT_EQ(game().state.pet_level, 4);
+    EXPECT_EQ(gold(), 1000);
+    EXPECT_EQ(stored("SELECT high_pet_level FROM user"), 0);
+}
+
+TEST_F(GachaPanel, NoTapDisturbsTheShow) {
+    begin("gem = 100");
+    const engine::Vec2 targets[] = {locate("btn_gem.png").box.center(),
+                                    locate("btn_exit.png").box.center(),
+                                    locate("btn/collection.png").box.center(),
+                                    {game().W - 30, 300}};
+    draw(Currency::gem, Pet::poong);
+    for (int taps = 0; taps < 500 && !shows("nm_poong"); ++taps) tap(targets[taps % 4]);
+    EXPECT_EQ(gems(), 80);
+    EXPECT_EQ(game().selected_menu, Menu::gacha);
+    tap_overlay();
+    expect_free_touch();
+}
+
+TEST_F(GachaPanel, TheCardsPopupEndsTheResultByItsExitOrByWayOfTheShop) {
+    begin("gold = 0, gem = 40");
+    draw(Currency::gem, Pet::wopa);
+    wait(show_time);
+    choose("btn/view.png");
+    choose("btn_exit.png");
+    EXPECT_FALSE(shows("nm_wopa"));
+
+    draw(Currency::gem, Pet::wopa);
+    wait(show_time);
+    choose("btn/view.png");
+    choose("btn/level_up.png");
+    choose("btn_check.png");
+    EXPECT_EQ(game().selected_menu, Menu::shop_gold);
+    expect_free_touch();
+}
+
+TEST_F(GachaPanel, TheResultCanBeLeftWhenTheBackKeyHasReplacedTheItemDialog) {
+    setup.options.platform = "Android";
+    begin("gold = 5000");
+    draw(RunItem::relay);
+    wait(show_time);
+    press_back();
+    wait(350ms);
+    choose("btn_cancel.png");
+    tap_overlay();
+    expect_free_touch();
+}
+
+TEST_F(GachaPanel, EveryPetIsPresentedAndNothingIsLeftBehind) {
+    begin("gold = 200000, gem = 1000");
+    std::set<std::size_t> node_counts;
+    for (const Pet id : all_ids<Pet>) {
+        draw(class_of(id) == PetClass::c ? Currency::gold : Currency::gem, id);
+        wait(show_time);
+        const engine::Sprite preview{*locate(join("nm_", text_of(id))).node.data()};
+        if (id == Pet::dog_bird) {
+            EXPECT_TRUE(wait_until([&] { return preview.sequence() == "action"; }, 3s));
+            wait(1100ms);
+        }
+        EXPECT_EQ(preview.sequence(), "idle");
+        tap_overlay();
+        wait(800ms);
+        node_counts.insert(engine().display.node_count());
+    }
+    EXPECT_THAT(node_counts, SizeIs(1));
+}
+
+}  // namespace
+}  // namespace zephra
