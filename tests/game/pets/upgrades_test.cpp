@@ -12,11 +12,6 @@ protected:
         to_lobby();
     }
 
-    void open_from_the_book(std::string_view name) {
-        open_collection();
-        choose(name);
-    }
-
     // The character's button comes before the pet's.
     void tap_level_up(int which) {
         tap(find_all("btn/level_up.png").at(which).box.center());
@@ -87,7 +82,8 @@ TEST_F(Upgrades, APetIsBoughtForTheExactPriceAndItsRevealLeftEitherWay) {
     for (const bool by_its_card : {false, true}) {
         sql("DELETE FROM item");
         begin("gem = 99, equip_pet = ''");
-        open_from_the_book("Nin-V");
+        open_collection();
+        choose("Nin-V");
         choose("pay_btn.png");
         wait(4s);
         if (by_its_card) {
@@ -129,10 +125,11 @@ TEST_F(Upgrades, OneLessChangesNothingAndLeadsPastEveryPopupToTheShop) {
 
 TEST_F(Upgrades, AFailedWriteLeavesPetsAndWalletAsTheyWere) {
     give(Pet::dasic, 1, 16);
+    begin("gold = 1000, gem = 49");
+    open_collection();
     break_table("mission");
     for (const auto& [name, button] : {std::pair{"Dasic", "btn/level_up.png"}, {"Poong", "pay_btn.png"}}) {
-        begin("gold = 1000, gem = 49");
-        open_from_the_book(name);
+        choose(name);
         choose(button);
         EXPECT_THAT(take_errors(), SizeIs(1));
         EXPECT_EQ(gold() + gems(), 1049);
@@ -141,9 +138,9 @@ TEST_F(Upgrades, AFailedWriteLeavesPetsAndWalletAsTheyWere) {
         EXPECT_EQ(game().arr.arr_pet[0].level, 1);
         EXPECT_EQ(game().pet, std::nullopt);
         choose("btn_exit.png");
-        choose("btn_exit.png");
-        expect_free_touch();
     }
+    choose("btn_exit.png");
+    expect_free_touch();
 }
 
 TEST_F(Upgrades, TheResultScreenLevelsBothAndLeadsToTheShopWhenGoldIsOneShort) {
