@@ -1,6 +1,7 @@
 #include "game/rules/collision.hpp"
 
 #include "game/rules/contact_rules.hpp"
+#include "game/rules/ground_rides.hpp"
 #include "game/rules/pet_contacts.hpp"
 #include "game/rules/rides.hpp"
 #include "game/rules/wires.hpp"

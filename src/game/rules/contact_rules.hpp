@@ -23,7 +23,6 @@ void take_item(Game& game, RunObject& item);
 // terrain.cpp
 void head_meets_platform(Game& game, RunObject& platform);
 void foot_meets_platform(Game& game, RunObject& platform);
-void ride_meets_platform(Game& game, RunObject& platform, engine::Node ride);
 void land(Game& game, RunObject& platform);
 
 // hazards.cpp

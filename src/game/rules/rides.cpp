@@ -4,6 +4,7 @@
 
 #include "app/audio.hpp"
 #include "game/rules/character.hpp"
+#include "game/rules/ground_rides.hpp"
 #include "game/rules/hawk.hpp"
 #include "game/rules/poses.hpp"
 #include "game/rules/power_ups.hpp"
@@ -23,29 +24,17 @@ struct RideTraits {
     int speed_step = 0;
     double start_x = 0;  // from the runner's home
     double start_y = 0;
-    double seat = 0;  // the runner's y above a flying ride's
 
-    double ceiling = -310;  // of a flying ride
-
-    double follow_x = 0;  // of a ground ride, from the runner
-    engine::Vec2 dust;
+    // Of a flying ride.
+    double seat = 0;  // how far the runner's y lies above its own
+    double ceiling = -310;
 };
 
 constexpr ById<Ride, RideTraits> traits{{{
     {.type = RideType::fly, .speed_step = 8, .start_x = 80, .start_y = H - 180, .seat = 50, .ceiling = -300},
     {.type = RideType::fly, .speed_step = 24, .start_x = 70, .start_y = H - 180, .seat = 55},
-    {.type = RideType::ground,
-     .speed_step = 8,
-     .start_x = -5,
-     .start_y = H - 80,
-     .follow_x = -10,
-     .dust = {-30, -35}},
-    {.type = RideType::ground,
-     .speed_step = 6,
-     .start_x = 10,
-     .start_y = H - 80,
-     .follow_x = -5,
-     .dust = {-35, -15}},
+    {.type = RideType::ground, .speed_step = 8, .start_x = -5, .start_y = H - 80},
+    {.type = RideType::ground, .speed_step = 6, .start_x = 10, .start_y = H - 80},
     {.type = RideType::fly},
 }}};
 
@@ -58,37 +47,15 @@ constexpr double climb = 6;
 constexpr double sink = 4;
 constexpr double lowest_flight = 260;
 
-// A ground ride that sinks into a pit leaps out of it.
-constexpr double hop_y = 300;
-constexpr double hop_speed = 800;
-
-void attach_dust(Game& game, Ride ride) {
-    const engine::Sprite dust = game.elements.ride_eff;
-    game.elements.rides[ride].insert(dust);
-    dust.play().move_to(traits[ride].dust);
-}
-
-void clear_dust(Game& game) {
-    game.tweens.cancel(game.elements.ride_eff);
-    game.elements.ride_eff.pause().set_frame(1).set_alpha(0);
-}
-
 void dismount(Game& game) {
     if (game.state.ride) somersault(game);
     stop_ride(game);
 }
 
 void start_ride_time(Game& game, Ride ride, Millis time) {
-    if (traits[ride].type == RideType::ground)
-        game.tweens.to(game.elements.ride_eff, {.alpha = 1, .time = time});
+    if (traits[ride].type == RideType::ground) raise_dust(game, time);
     if (ride == Ride::tuttle) run_protect(game, time);
     restart(game, game.ti.ride_timer, time, [&game] { dismount(game); });
-}
-
-void steer_ground_ride(Game& game, Ride ride) {
-    const engine::Sprite sprite = game.elements.rides[ride];
-    sprite.set_x(game.runner.run.x() + traits[ride].follow_x);
-    if (sprite.y() >= hop_y) sprite.body().set_velocity(0, -hop_speed);
 }
 
 void steer_flying_ride(Game& game, Ride ride) {

@@ -3,6 +3,7 @@
 
 #include "game/rules/character.hpp"
 #include "game/rules/contact_rules.hpp"
+#include "game/rules/ground_rides.hpp"
 #include "game/rules/timed_steps.hpp"
 #include "game/rules/zephra_mode.hpp"
 #include "game/run/speed.hpp"
@@ -13,7 +14,6 @@ namespace {
 
 // Downward speeds, in units a second.
 constexpr double runner_rising = -200;
-constexpr double ride_rising = -50;
 constexpr double hard_landing = 1000;
 constexpr double hard_landing_in_dash = 800;
 
@@ -106,14 +106,9 @@ void foot_meets_platform(Game& game, RunObject& platform) {
     if (!is_carried(game.state)) game.timers.after(100ms, [&platform] { platform.body().set_sensor(false); });
 }
 
-// Only the ground rides get here: flying ones and platforms are both kinematic, and never touch.
-void ride_meets_platform(Game& game, RunObject& platform, engine::Node ride) {
-    const bool rising = ride.body().velocity().y < ride_rising;
-    platform.body().set_sensor(rising);
-    if (rising && game.runner.run.y() > 220) game.runner.run.body().set_velocity(0, -10);
-}
-
 void land(Game& game, RunObject& platform) {
+    // A rider's feet brush the ground as its mount rises or leaps, which must not throw it off.
+    if (is_astride(game)) return;
     State& state = game.state;
     const double fall_speed = game.runner.run.body().velocity().y;
     if (!is_carried(state)) regain_footing(game, platform, fall_speed);

@@ -87,7 +87,9 @@ void make_pool(Game& game, const PoolSpec& spec) {
     for (int slot = 0; slot < spec.slots; ++slot) {
         RunObject object{.name = spec.name, .name2 = spec.type};
         object.node = build_look(game, object, spec);
-        if (!is_placed_by_its_center(spec)) object.node.set_anchor(Anchor::bottom_right);
+        // A mirrored picture takes its corner along to the other side.
+        const Anchor corner = spec.look == Look::mirrored ? Anchor::bottom_left : Anchor::bottom_right;
+        if (!is_placed_by_its_center(spec)) object.node.set_anchor(corner);
         object.node.hide().move_to(pool_parking).set_tag(spec.name, spec.type, slot);
         if (spec.look != Look::sparkle) give_body(game, object.node, spec);
         game.arr.pools[spec.type].slots.push_back(object);
