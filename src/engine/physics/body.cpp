@@ -75,8 +75,7 @@ Body Body::set_active(bool active) const {
 Body Body::set_sensor(bool sensor) const {
     if (BodyData* self = data()) {
         self->options.sensor = sensor;
-        // Box2D aborts when a sensor turns solid in a step that has already found its contacts.
-        sensor ? self->apply_sensor_flag() : self->world->settle(*self);
+        self->world->settle(*self);
     }
     return *this;
 }

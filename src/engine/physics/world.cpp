@@ -38,6 +38,13 @@ void add_fixture(b2Body& body, const Fixture& fixture, const BodyOptions& option
     body.CreateFixture(&definition);
 }
 
+// Never inside a step: Box2D aborts on a contact that it found as one kind and solves as the other.
+void push_sensor_flag(BodyData& data) {
+    for (b2Fixture* fixture = data.body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        fixture->SetSensor(data.options.sensor);
+    }
+}
+
 void push_position(BodyData& data) {
     if (data.node->position == data.node_position) return;
     data.node_position = data.node->position;
@@ -62,13 +69,6 @@ void pull_position(BodyData& data) {
 
 }  // namespace
 
-void BodyData::apply_sensor_flag() const {
-    for (b2Fixture* fixture = body ? body->GetFixtureList() : nullptr; fixture;
-         fixture = fixture->GetNext()) {
-        fixture->SetSensor(options.sensor);
-    }
-}
-
 World::World(Errors& error_sink) : errors(error_sink), contacts(error_sink) {
     simulation.SetAllowSleeping(false);
     simulation.SetContactListener(this);
@@ -92,7 +92,7 @@ void World::settle(BodyData& data) {
         if (!std::exchange(data.unsettled, true)) unsettled_.push_back(&data);
     } else if (data.node) {
         if (!data.body) create(data);
-        data.apply_sensor_flag();
+        push_sensor_flag(data);
         enable(data, data.options.active);
     } else {
         if (data.body) {
@@ -151,7 +151,7 @@ void World::PreSolve(b2Contact* contact, const b2Manifold*) {
     const BodyData& b = data_of(contact->GetFixtureB());
     const bool a_allows = allows(a, b);
     const bool b_allows = allows(b, a);
-    contact->SetEnabled(a_allows && b_allows && a.live() && b.live());
+    contact->SetEnabled(a_allows && b_allows && a.solid() && b.solid());
 }
 
 bool World::allows(const BodyData& self, const BodyData& other) {

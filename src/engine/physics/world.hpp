@@ -38,7 +38,7 @@ struct BodyData : Pooled {
     bool unsettled = false;
 
     bool live() const { return node && options.active; }
-    void apply_sensor_flag() const;
+    bool solid() const { return live() && !options.sensor; }
 };
 
 struct World : b2ContactListener {
