@@ -97,6 +97,7 @@ void go_main(Game& game) {
     game.sceneFunctions.select_menu(Menu::ready, false);
     // This also lays the floor, slows the world and puts a fresh runner at home.
     load_data(game, Stage::lobby(), {.is_ready = true});
+    game.tweens.to(game.elements.gray_bg, {.alpha = 0.3, .time = 200ms});
     reset_pet(game);
     game.elements.pet.play("idle");
     // The runner's first landing may still meet the run's speed, and would settle at the normal one.

@@ -57,13 +57,31 @@ void thaw_world(Game& game) {
     item::resumeEffects(game);
 }
 
+// The worlds' banners lie above the scene, and would hide the panel.
+void set_banners_visible(Game& game, bool visible) {
+    for (const engine::Node banner : game.elements.stage) banner.set_visible(visible);
+}
+
+// An open dialog is left out: its likeness would stay behind when it closes.
+engine::Node capture_scene(Game& game) {
+    auto above = game.engine.display.stage().children();
+    above.erase(above.begin());
+    std::erase_if(above, [](engine::Node node) { return !node.visible(); });
+    for (const engine::Node node : above) node.hide();
+    const engine::Node still = game.gameVars.this_scene.add_screen_capture();
+    for (const engine::Node node : above) node.show();
+    return still;
+}
+
 void show_panel(Game& game) {
+    set_banners_visible(game, false);
     game.group.pause.show().to_front();
     game.tweens.to(game.elements.txt_msg_3.set_text("Pause").to_front(), {.alpha = 1, .time = 100ms});
 }
 
 void uncover(Game& game) {
     game.pause_screen->screenShot.remove();
+    set_banners_visible(game, true);
     game.group.pause.hide();
     game.tweens.cancel(game.elements.txt_msg_3);
     game.elements.txt_msg_3.set_alpha(0);
@@ -101,6 +119,8 @@ void add_choice(Game& game, const char* picture, double offset, void (*choose)(G
 
 void create_pause_panel(Game& game) {
     game.group.pause = game.gameVars.this_scene.add_group({.visible = false});
+    game.group.pause.add_image("images/kit/panel.png",
+                               {.x = game.W / 2, .y = 189, .width = 232, .height = 136, .slice = 28});
     add_choice(game, "images/btn/btn_main.png", -50, give_up);
     add_choice(game, "images/btn/btn_resume.png", 50, go_on);
 }
@@ -109,7 +129,7 @@ void pause(Game& game, PauseMode mode) {
     if (!can_pause(game, mode)) return;
     // The still covers the dimmer, so it has to show in it.
     if (!mode.silent) game.elements.gray_bg.set_alpha(0.3).to_front();
-    game.pause_screen->screenShot = game.gameVars.this_scene.add_screen_capture();
+    game.pause_screen->screenShot = capture_scene(game);
     game.audio.pause_all();
     freeze_world(game);
     if (!mode.silent) show_panel(game);

@@ -87,8 +87,7 @@ void create_buttons(Game& game, engine::Group result) {
         .txt_star = screen.btn_restart.add_text(
             "5", {.x = -30, .y = -2, .size = 15, .emboss = true, .max_width = 22}),
         // Outside the result, which is gone by the time that this floats up.
-        .txt_minus = game.gameVars.this_scene.add_text(
-            "-1", {.size = 15, .color = color::cyan, .emboss = true, .visible = false}),
+        .txt_minus = game.gameVars.this_scene.add_text("-1", {.size = 20, .emboss = true, .visible = false}),
     };
 }
 

@@ -121,7 +121,9 @@ void run_held_login(Game& game) {
 }
 
 void create_guest_login(Game& game) {
-    const auto prompt = game.gameVars.this_scene.add_group({.x = game.W / 2, .visible = false});
+    const auto prompt = game.group.ready.add_group({.x = game.W / 2, .visible = false});
+    // Its area overlaps both start buttons, whose taps it must not share.
+    prompt.to_back();
     game.login->prompt = prompt;
     prompt.add_text(
         "Guest Login",

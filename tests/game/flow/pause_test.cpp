@@ -48,6 +48,7 @@ TEST_F(Pause, ASuspensionHoldsTheRunAndItsMusic) {
     const auto held = std::pair{game().state.game_time, game().distance_raw};
     wait(2s);
     EXPECT_TRUE(shows("Pause"));
+    EXPECT_FALSE(game().elements.stage[0].showing());
     EXPECT_TRUE(game().audio.is_paused(1));
     EXPECT_EQ(held, std::pair(game().state.game_time, game().distance_raw));
 
@@ -65,6 +66,13 @@ TEST_F(Pause, InTheSkyTheClockStaysStopped) {
     choose("btn_pause.png");
     choose("btn_resume.png");
     EXPECT_EQ(game().state.game_time, time);
+
+    choose("btn_pause.png");
+    tap("btn_main.png");
+    expect_lobby();
+    wait(10s);
+    EXPECT_EQ(game().state.current_stage, "ready");
+    EXPECT_FALSE(game().state.sky || game().state.ride);
 }
 
 TEST_F(Pause, MainLeavesNothingOfTheRunBehind) {

@@ -1,4 +1,5 @@
 #include "flow_test.hpp"
+#include "game/run/game_over.hpp"
 #include "game/run/scoring.hpp"
 
 namespace zephra {
@@ -164,6 +165,29 @@ TEST_F(Result, RestartWithoutAStarStaysOrLeadsToTheShop) {
     choose("btn_check.png");
     EXPECT_EQ(game().selected_menu, Menu::shop_star);
     EXPECT_FALSE(shows("ready_start.png"));
+    choose("btn_exit.png");
+    expect_lobby();
+}
+
+TEST_F(Result, ARunThatEndsInTheSkyCountsTheWorldItLeft) {
+    maps.set_world(1, TestMap::flat(40));
+    maps.set_world(2, TestMap::flat().put(30, ObjectType::tang3, 3));
+    begin_run();
+    ASSERT_TRUE(wait_until([&] { return game().state.current_stage.starts_with("sky"); }, 10s));
+    game_over(game());
+    await_result();
+    EXPECT_EQ(stored("SELECT stage_num FROM user"), 2);
+    tap("btn_main_result.png");
+    expect_lobby();
+    EXPECT_EQ(game().state.running_bg, Theme::forest);
+}
+
+TEST_F(Result, ASidePanelButtonLeavesForItsLobbyPanel) {
+    begin_run();
+    finish_run();
+    tap("ninjamon_slot_btn.png");
+    wait(1s);
+    EXPECT_EQ(game().selected_menu, Menu::gacha);
     choose("btn_exit.png");
     expect_lobby();
 }

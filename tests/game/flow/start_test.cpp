@@ -40,8 +40,10 @@ TEST_F(Start, TheIntroLeadsIntoTenStagesEvenThroughASuspension) {
 TEST_F(Start, NoMenuOpensOnceTheStarIsSpent) {
     setup.options.platform = "Android";
     to_lobby();
+    wait(3s);  // until the bridge has put up the guest prompt, which lies under both buttons
     choose("ready_start.png");
     tap("start_btn.png");
+    ASSERT_TRUE(game().state.is_start);
     press_back();
     wait(150ms);
     choose("btn_cancel.png");
