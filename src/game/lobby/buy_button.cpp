@@ -37,4 +37,15 @@ BuyButton add_buy_button(Game& game, engine::Group parent, engine::Vec2 center, 
     return add_price_button(game, parent, center, unless_blocked(game, std::move(buy)), picture_key);
 }
 
+engine::Button add_level_up_button(Game& game, engine::Group parent, engine::Vec2 center, int gold,
+                                   std::function<void()> buy) {
+    const BuyButton level_up =
+        add_price_button(game, parent, center, std::move(buy), "images/btn/level_up.png");
+    level_up.set_price({Currency::gold, gold});
+    // Its longer caption leaves a narrower slot.
+    level_up.icon.set_x(5).set_scale(0.85);
+    level_up.amount.set_font_size(13).move_by(2, 0);
+    return level_up.button;
+}
+
 }  // namespace zephra

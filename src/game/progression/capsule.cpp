@@ -102,8 +102,8 @@ Millis split(const Show& show) {
     show.game.tweens.to(
         show.add("1", show.center(), close_up),
         {.x = 300, .y = -300, .rotation = 360, .delta = true, .time = time, .ease = Ease::in_quad});
-    invite_tap(show.game);
     if (const auto* card = std::get_if<CardPrize>(&show.result)) new_card(show.game, card->pet);
+    invite_tap(show.game);
     return time;
 }
 

@@ -49,7 +49,7 @@ void describe(Game& game, engine::Group content, const OwnedPet& pet) {
                                                    .max_width = 172});
     content.add_text(card.desc, {.x = 155,
                                  .y = 71,
-                                 .size = 13,
+                                 .size = 15,
                                  .color = color::dark_brown,
                                  .anchor = Anchor::top_left,
                                  .width = 158,
@@ -67,8 +67,7 @@ void offer_level_up(Game& game, const OwnedPet& pet) {
     }
     add_next_skill(game, content, pet, skill_row(2));
     const auto buy = [&game, id = pet.item_id] { level_up(game, id); };
-    add_price_button(game, content, offer_place, buy, "images/btn/level_up.png")
-        .set_price({Currency::gold, *price});
+    add_level_up_button(game, content, offer_place, *price, buy);
 }
 
 void offer_purchase(Game& game, Pet id) {

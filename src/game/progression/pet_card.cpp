@@ -47,7 +47,7 @@ void add_level_line(engine::Group card, const OwnedPet& pet) {
                                                            .height = 6,
                                                            .anchor = Anchor::left,
                                                            .slice = 1.5});
-    card.add_image("images/kit/level_up.png", {.x = 118, .y = y, .width = 14});
+    if (pet.level < pet.max_level) card.add_image("images/kit/level_up.png", {.x = 116, .y = y, .width = 14});
 }
 
 }  // namespace
@@ -62,8 +62,8 @@ engine::Group make_card(const App& app, engine::Group parent, const OwnedPet& pe
                   {.x = 65, .y = 104, .size = 13, .color = color::yellow, .max_width = 104});
     add_level_line(card, pet);
     add_summary(card, row.point1.empty() ? row.point : row.point1,
-                {.x = 10, .y = 144, .width = 111, .size = 10});
-    add_current_skill(app, card, pet, {.x = 10, .y = 163, .width = 111});
+                {.x = 11, .y = 144, .width = 108, .size = 10});
+    add_current_skill(app, card, pet, {.x = 11, .y = 163, .width = 108});
     return card;
 }
 

@@ -7,6 +7,7 @@ namespace {
 struct PreviewLook {
     double scale = 1;
     bool acts = false;
+    engine::Vec2 shift;  // for a figure that is drawn off its frame's centre
 };
 
 constexpr auto looks = [] {
@@ -19,6 +20,7 @@ constexpr auto looks = [] {
     table[dog_bird].scale = 0.8;
     table[hongdan].scale = 0.9;
     table[chungdan].scale = 0.7;
+    table[tororo].shift = {-22, -24};
     return table;
 }();
 
@@ -33,9 +35,10 @@ void act_now_and_then(App& app, engine::Sprite pet) {
 }  // namespace
 
 void add_pet_preview(App& app, engine::Group parent, Pet id, engine::Vec2 place) {
+    const auto [x, y] = place + looks[id].shift;
     auto sheet = app.engine.sprites.factory({join("nm_", text_of(id))});
-    const auto pet = parent.add_sprite(
-        sheet, "idle", {.x = place.x, .y = place.y, .scale = looks[id].scale, .playing = true});
+    const auto pet =
+        parent.add_sprite(sheet, "idle", {.x = x, .y = y, .scale = looks[id].scale, .playing = true});
     sheet.dispose();  // the sprite keeps what it needs
     if (looks[id].acts) act_now_and_then(app, pet);
 }

@@ -20,7 +20,6 @@ struct PetSelect {
 
 namespace {
 
-constexpr double first_card_x = 140;
 constexpr double card_pitch = 135;
 constexpr int cards_in_view = 3;
 constexpr auto choice_gap = 500ms;
@@ -72,12 +71,12 @@ void create_pet_select(Game& game) {
     add_collection_button(game, panel, {392, 28});
 
     PetSelect& select = *game.pet_select;
-    select.pet_view = panel.add_scroll_view({.x = 26,
+    select.pet_view = panel.add_scroll_view({.x = 31,
                                              .y = 50,
-                                             .width = 420,
+                                             .width = 410,
                                              .height = 224,
                                              .direction = engine::Scroll::horizontal,
-                                             .padding_end = 10});
+                                             .padding_end = 5});
     select.pet_view.add_image(game._s("images/ui_png/ninmon/gacha_card.png"), {.anchor = Anchor::top_left});
     add_gacha_button(game, select.pet_view, card_button_place);
     select.cards = select.pet_view.add_group();
@@ -85,7 +84,7 @@ void create_pet_select(Game& game) {
 
 void deal_pet_cards(Game& game) {
     const auto cards = game.pet_select->cards.clear();
-    double x = first_card_x;
+    double x = card_pitch;  // the first place is the gacha's
     for (const OwnedPet& pet : game.arr.arr_pet) {
         add_controls(game, make_card(game, cards, pet, {x, 0}), pet.item_id);
         x += card_pitch;

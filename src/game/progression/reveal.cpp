@@ -38,6 +38,14 @@ void flash(Game& game) {
     game.tweens.to(white, {.alpha = 0, .delay = 1500ms, .time = 500ms});
 }
 
+void add_radiance(Game& game, engine::Vec2 place) {
+    const auto rays = game.reveal->content.add_image("images/gacha/radiance.png",
+                                                     {.x = place.x, .y = place.y, .scale = 0.1});
+    game.tweens.to(rays, {.scale = 1, .time = 300ms, .ease = Ease::out_quad});
+    // A turn in twenty seconds, for longer than anyone will look.
+    game.tweens.to(rays, {.rotation = 360 * 180, .time = 1h});
+}
+
 void wiggle_profile_button(Game& game) {
     constexpr auto step = 20ms;
     Millis delay = 450ms;
@@ -93,8 +101,11 @@ void darken_reveal(Game& game) {
 }
 
 void invite_tap(Game& game) {
+    // The words need a ground that hides both the panel's tip and the flash.
+    game.reveal->content.add_rect(
+        {.y = H, .width = game.W, .height = 50, .color = {24, 15, 30}, .anchor = Anchor::bottom_left});
     game.reveal->content.add_text(game._s("screen_touch"),
-                                  {.x = game.W / 2, .y = H - 14, .size = 13, .emboss = true});
+                                  {.x = game.W / 2, .y = H - 13, .size = 13, .emboss = true});
 }
 
 void new_card(Game& game, const OwnedPet& pet) {
@@ -115,9 +126,11 @@ void new_card(Game& game, const OwnedPet& pet) {
 void new_pet(Game& game, Pet id, std::string_view result_line) {
     Reveal& reveal = *game.reveal;
     reveal.has_pet = true;
-    add_pet_preview(game, reveal.content, id, {game.W / 2 + 100, H / 2});
+    const engine::Vec2 place{game.W / 2 + 100, H / 2};
+    add_radiance(game, place);
+    add_pet_preview(game, reveal.content, id, place);
     reveal.content.add_text(result_line, {.x = game.W / 2,
-                                          .y = H - 37,
+                                          .y = H - 35,
                                           .size = 16,
                                           .color = color::yellow,
                                           .emboss = true,
@@ -131,8 +144,8 @@ void allow_close(Game& game) {
 void reveal_purchase(Game& game, const OwnedPet& pet) {
     open_reveal(game);
     darken_reveal(game);
-    invite_tap(game);
     new_card(game, pet);
+    invite_tap(game);
     new_pet(game, pet.item_id);
     allow_close(game);
 }

@@ -15,8 +15,8 @@ engine::Group open_reveal(Game& game, engine::Callback on_close = {});
 
 // What happens in an open reveal, in this order.
 void darken_reveal(Game& game);
-void invite_tap(Game& game);
 void new_card(Game& game, const OwnedPet& pet);
+void invite_tap(Game& game);
 void new_pet(Game& game, Pet id, std::string_view result_line = {});
 void allow_close(Game& game);
 

@@ -116,9 +116,7 @@ void add_level_up(Game& game, engine::Group well, Vec2 at, std::optional<int> pr
         well.add_image(game._s("images/ui_png/level_max.png"), {.x = at.x, .y = at.y, .scale = scale});
         return;
     }
-    const BuyButton button = add_price_button(game, well, at, std::move(buy), "images/btn/level_up.png");
-    button.set_price({Currency::gold, *price});
-    button.button.set_scale(scale);
+    add_level_up_button(game, well, at, *price, std::move(buy)).set_scale(scale);
 }
 
 void add_action(Game& game, engine::Group well, Vec2 at, const char* picture, std::function<void()> action) {
