@@ -14,6 +14,7 @@ struct Companion {
     engine::Tween move_pet;               // after the runner
     engine::Tween skill_move;             // into or out of its skill's stance
     engine::Timer hop;                    // badok does not hop again until this has run out
+    double sunk = 0;                      // how far below its body its picture is drawn
     bool skill_on = false;                // a burst, a field or a guard is up
 };
 

@@ -39,7 +39,8 @@ void drop_decoy(Game& game) {
     log.move_to(runner.position()).show().to_front();
     log.body().set_gravity_scale(1).set_velocity(0, -200).set_active(true);
 
-    runner.play("roll").set_alpha(0);
+    // Hidden outright, since the blinking that follows a rescue plays with its alpha.
+    runner.play("roll").hide();
     runner.body().set_velocity(0, -700).set_sensor(true);
 }
 
@@ -47,12 +48,12 @@ void put_decoy_away(Game& game) {
     game.item_effects->decoy_out = false;
     game.elements.bunsin_tree.hide().set_y(parking_y).body().set_active(false);
     game.state.jump_block = false;
-    game.runner.run.body().set_sensor(false);
+    game.runner.run.set_visible(game.state.ride_name != Ride::hawk).body().set_sensor(false);
 }
 
 void reappear(Game& game) {
     put_decoy_away(game);
-    game.tweens.to(game.runner.run.play("roll"), {.alpha = 1, .time = 200ms});
+    game.tweens.to(game.runner.run.play("roll").set_alpha(0), {.alpha = 1, .time = 200ms});
     step_after(game, 400ms, run_on);
 }
 
@@ -121,9 +122,7 @@ void resumeEffects(Game& game) {
 void endEffects(Game& game) {
     for (const engine::Timer step : std::exchange(game.item_effects->steps, {})) step.cancel();
     park_hands(game);
-    if (!game.item_effects->decoy_out) return;
-    put_decoy_away(game);
-    game.runner.run.set_alpha(1);
+    if (game.item_effects->decoy_out) put_decoy_away(game);
 }
 
 }  // namespace item

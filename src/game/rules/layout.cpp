@@ -17,18 +17,19 @@ struct Build {
     double offset;
     double v_height_top;
     double v_height_bottom;
+    double crouch;
     double hair = 0;  // above the hit box
 };
 
 constexpr ById<Character, Build> builds{{{
-    {0.85, -23, 20, 30, 40},     // zephra
-    {0.95, -50, 0, 30, 40},      // dure
-    {0.75, -20, 20, 30, 45},     // vivo
-    {0.73, -5, 30, 47, 56},      // master
-    {0.8, -15, 25, 45, 40, 5},   // davo_riz
-    {0.75, -22, 20, 47, 40, 5},  // zi_ruza
-    {0.85, -23, 20, 30, 40},     // zephra_b
-    {0.9, -5, 20, 30, 40},       // dure_v
+    {0.85, -23, 20, 30, 40, 10},     // zephra
+    {0.95, -50, 20, 30, 40, 8},      // dure
+    {0.75, -20, 20, 30, 45, 11},     // vivo
+    {0.73, -5, 30, 47, 56, 17},      // master
+    {0.8, -15, 25, 45, 40, 12, 5},   // davo_riz
+    {0.75, -22, 20, 47, 40, 12, 5},  // zi_ruza
+    {0.85, -23, 20, 30, 40, 10},     // zephra_b
+    {0.9, -5, 20, 30, 40, 8},        // dure_v
 }}};
 
 // The equipped character's sheet stays too: a revival brings that one back in the middle of a run.
@@ -55,7 +56,8 @@ RunnerLayout createLayout(Game& game, Character id) {
             .v_height_top = build.v_height_top,
             .v_height_bottom = build.v_height_bottom,
             .offset = build.offset,
-            .top = build.v_height_top + build.v_height_bottom + build.hair};
+            .top = build.v_height_top + build.v_height_bottom + build.hair,
+            .crouch = build.crouch};
 }
 
 void reserve_sheet(Game& game, std::optional<Character> id) {

@@ -11,17 +11,16 @@
 namespace zephra {
 namespace {
 
-constexpr auto ground_shape = engine::Outline::box(-20, 10, 20, 25);
 constexpr double slowest_landing = 50;
 
 double falling_speed(const Game& game) {
     return game.elements.pet.body().velocity().y;
 }
 
-void settle_on_runner(Game& game) {
+void settle(Game& game) {
     game.state.pet_fall = false;
     set_body_filter(game, runner_filter, shown_row(game).fallen_shape);
-    game.elements.pet.body().set_gravity_scale(shown_row(game).gravity_scale);
+    game.elements.pet.play("idle").body().set_gravity_scale(shown_row(game).gravity_scale);
 }
 
 }  // namespace
@@ -30,16 +29,15 @@ void pet_meets_runner(Game& game) {
     if (!is_walking(game.state.selected_pet)) return;
     if (is_underfoot(game) && !game.elements.pet.body().sensor()) return leap(game, 800);
 
-    if (game.state.pet_possible_hat) settle_on_runner(game);
+    if (game.state.pet_possible_hat) settle(game);
     game.elements.pet.play("idle");
 }
 
 void pet_lands_on_platform(Game& game) {
     if (!game.state.pet_fall || falling_speed(game) <= slowest_landing) return;
+    if (is_walking(game.state.selected_pet) && !is_underfoot(game)) return;
 
-    game.state.pet_fall = false;
-    set_body_filter(game, runner_filter, ground_shape);
-    game.elements.pet.play("idle");
+    settle(game);
 }
 
 void pet_lands_on_head(Game& game) {
@@ -50,7 +48,7 @@ void pet_lands_on_head(Game& game) {
     // The sensor lies inside the runner's hit box, and a pet made solid there could come out on any side.
     const double head = game.runner.run.y() - game.runner.v_height_top;
     game.elements.pet.set_y(head - shown_row(game).fallen_shape.rect.bottom());
-    settle_on_runner(game);
+    settle(game);
 }
 
 void pet_falls_into_pit(Game& game) {

@@ -26,10 +26,19 @@ constexpr auto rows = [] {
 
     row[Pet::toad] = {.family = walking, .shape = box(-20, -10, 20, 0), .fallen_shape = box(-20, -10, 20, 0)};
     row[Pet::wopa] = {
-        .family = walking, .shape = box(-30, -20, 20, -3), .fallen_shape = box(-40, -20, 40, 5)};
-    row[Pet::octo] = {.family = walking, .shape = box(-20, -10, 20, 5), .airborne_margin = 25};
-    row[Pet::snail] = {.family = walking, .shape = box(-20, -20, 20, 0), .gravity_scale = 0.95};
-    row[Pet::snail_non] = {.family = walking, .shape = box(-20, -10, 20, 2), .gravity_scale = 0.95};
+        .family = walking, .shape = box(-30, -20, 20, -3), .fallen_shape = box(-40, -20, 40, -3)};
+    row[Pet::octo] = {.family = walking,
+                      .shape = box(-20, -10, 20, 5),
+                      .fallen_shape = box(-45, -10, 30, 5),
+                      .airborne_margin = 25};
+    row[Pet::snail] = {.family = walking,
+                       .shape = box(-20, -20, 20, 0),
+                       .fallen_shape = box(-45, -10, 30, 0),
+                       .gravity_scale = 0.95};
+    row[Pet::snail_non] = {.family = walking,
+                           .shape = box(-20, -10, 20, 2),
+                           .fallen_shape = box(-45, -10, 30, 2),
+                           .gravity_scale = 0.95};
     row[Pet::badok] = {.family = badok,
                        .scale = 0.7,
                        .home = {200, 180},

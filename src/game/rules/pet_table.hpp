@@ -17,7 +17,7 @@ struct PetRow {
     engine::Outline shape;
 
     // For those that live under gravity.
-    engine::Outline fallen_shape = engine::Outline::box(-45, -10, 30, 0);  // from its first fall on
+    engine::Outline fallen_shape;  // from its first fall on; its soles stay where they were
     double gravity_scale = 0.85;
     double airborne_margin = 5;  // how far above the runner's head it starts to flail
 };

@@ -86,13 +86,13 @@ bool keeps_pace(Game& game) {
 }
 
 void slow_down(Game& game) {
+    const auto settle = [&game] { settle_speed(game, game.state.ready ? 1 : balance.speedNormal); };
     if (game.state.speed_decrease_block || game.ti.speed_decrease) return;
     if (game.speed_step > landing_speed_step) {
         set_speed(game, landing_speed_step);
-        restart(game, game.ti.speed_decrease, character::landingTime,
-                [&game] { settle_speed(game, game.state.ready ? 1 : balance.speedNormal); });
+        restart(game, game.ti.speed_decrease, character::landingTime, settle);
     } else if (game.applied_speed > balance.speedNormal && !keeps_pace(game)) {
-        restart(game, game.ti.speed_decrease_2, 0ms, [&game] { settle_speed(game, balance.speedNormal); });
+        restart(game, game.ti.speed_decrease_2, 0ms, settle);
     }
 }
 

@@ -115,6 +115,7 @@ struct RunnerLayout {
     double v_height_bottom = 40;
     double offset = 20;  // of the box's right edge
     double top = 70;     // its height, as the walking pets see it
+    double crouch = 0;   // how much lower its head is drawn while it sits on a ride
 };
 
 struct RunnerSensors {

@@ -1,0 +1,127 @@
+#include "game/rules/character.hpp"
+
+#include "cast_test.hpp"
+#include "game/run/damage.hpp"
+
+namespace zephra {
+namespace {
+
+struct Ability {
+    Character id;
+    bool (*acts)(Game&);
+};
+
+bool jumps_thrice(Game& game) {
+    return game.jump_count == 3;
+}
+
+const Ability abilities[] = {
+    {Character::zephra, [](Game& game) { return game.runner.run.sequence() == "bit_it"; }},
+    {Character::dure, jumps_thrice},
+    {Character::dure_v, jumps_thrice},
+    {Character::vivo, [](Game& game) { return game.runner.run.sequence() == "attack"; }},
+    {Character::master, [](Game& game) { return game.state.zephra && character::checkSuper(game); }},
+    {Character::davo_riz, [](Game& game) { return game.state.bonus_gold_rate == 1.5; }},
+    {Character::zi_ruza, [](Game& game) { return game.speed_step == 8 && character::checkSuper(game); }},
+    {Character::zephra_b, [](Game& game) { return game.runner.run.sequence() == "fly_slow"; }},
+};
+
+class EveryCharacter : public CastTest, public WithParamInterface<Ability> {
+protected:
+    bool acted = false;
+
+    void watch(Millis time) {
+        for (Millis gone{}; gone < time; gone += 1000.0ms / 60) {
+            if (state().game_time < 2 || state().action == Action::dead) state().game_time = 25;
+            step();
+            acted = acted || GetParam().acts(game());
+        }
+    }
+
+    void hold_jump(Millis time) {
+        press({5, H / 2});
+        watch(time);
+        release({5, H / 2});
+    }
+};
+
+TEST_P(EveryCharacter, RunsAMinuteAndShowsItsAbility) {
+    equip(GetParam().id);
+    TestMap map = obstacle_course();
+    for (int column = 500; column < 800; column += 5) map.put(column, ObjectType::tang1, 4);
+    run_on(map);
+    EXPECT_EQ(locate(text_of(GetParam().id)).node, runner());
+
+    for (int round = 0; round < 10; ++round) {
+        for (int jumps = 0; jumps < 3; ++jumps) hold_jump(200ms);
+        state().game_time = round % 2 == 0 ? 60 : 10;
+        watch(5400ms);
+    }
+    EXPECT_TRUE(acted);
+    EXPECT_FALSE(state().game_over);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cast, EveryCharacter, ValuesIn(abilities), by_id);
+
+using CharacterTest = CastTest;
+
+TEST_F(CharacterTest, TheGlideLastsHalfASecondOrUntilTheFingerLiftsAndComesOnceAJump) {
+    equip(Character::zephra_b);
+    run_on();
+    for (const Millis held : {200ms, 500ms}) {
+        ASSERT_TRUE(wait_until([&] { return stands(); }));
+        jump();
+        wait(250ms);
+        jump();
+        wait(250ms);
+        const double height = runner().y();
+        press({5, H / 2});
+        wait(held);
+        if (held < 500ms) release({5, H / 2});
+        EXPECT_NEAR(height - runner().y(), 50 * (held / 1s), 2);
+        wait(30ms);
+        EXPECT_EQ(runner().body().gravity_scale(), 1);
+
+        release({5, H / 2});
+        press({5, H / 2});
+        wait(50ms);
+        EXPECT_GT(runner().body().velocity().y, 0);
+        release({5, H / 2});
+    }
+}
+
+TEST_F(CharacterTest, TheSpurtOutlastsARefillByASecondUnlessItHasBegunAgain) {
+    equip(Character::zi_ruza);
+    run_on();
+    const auto leave = [&](double seconds, Millis time) {
+        state().game_time = seconds;
+        wait(time);
+    };
+    leave(4.9, 300ms);
+    EXPECT_TRUE(shows("eff_spurt"));
+    EXPECT_EQ(game().speed_step, 8);
+
+    leave(5.5, 1500ms);
+    EXPECT_TRUE(is_invincible(game()));
+
+    leave(20, 900ms);
+    EXPECT_TRUE(is_invincible(game()));
+    wait(500ms);
+    EXPECT_FALSE(is_invincible(game()));
+    EXPECT_FALSE(shows("eff_spurt"));
+}
+
+TEST_F(CharacterTest, OnlyVivoBlocksAndHeBlocksTwoInFive) {
+    for (const auto& [id, expected] : {std::pair{Character::vivo, 400}, {Character::master, 0}}) {
+        equip(id);
+        to_lobby();
+        int blocks = 0;
+        for (int blade = 0; blade < 1000; ++blade) blocks += character::defense(game());
+        EXPECT_NEAR(blocks, expected, expected / 8);
+        wait(450ms);
+        EXPECT_EQ(runner().sequence(), "run");
+    }
+}
+
+}  // namespace
+}  // namespace zephra
