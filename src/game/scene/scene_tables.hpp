@@ -73,7 +73,7 @@ struct Handles {
     engine::Timer line_1, line_2, line_3, line_4, line_5;
     engine::Timer speed_decrease, speed_decrease_2, recover_tome;
 
-    engine::Timer protect, protect_2;
+    engine::Timer protect;
     engine::Timer magnet;
     engine::Timer ride_timer;
     engine::Tween ride_ani;

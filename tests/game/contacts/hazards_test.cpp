@@ -2,6 +2,7 @@
 #include "game/rules/power_ups.hpp"
 #include "game/run/damage.hpp"
 #include "game/run/speed.hpp"
+#include "game/scene/magnet.hpp"
 
 namespace contacts {
 namespace {
@@ -147,6 +148,15 @@ TEST_F(Hazards, OnlyUnseenInvulnerabilityKnocksBladesAway) {
         wait(400ms);
         EXPECT_EQ(in_play(ObjectType::shuriken) == nullptr, mode == BlinkMode::none);
     }
+}
+
+TEST_F(Hazards, TheDasicsFieldStopsBladesButTheMagnetsDoesNot) {
+    play(map_with(shuriken).put(20, ObjectType::item_magnet, at_chest));
+    EXPECT_NEAR(time_jump_within(4s), -10, one_tick);
+
+    play(map_with(shuriken));
+    switch_field(game().elements.magnet_dasic, true);
+    EXPECT_NEAR(time_jump_within(4s), 0, one_tick);
 }
 
 TEST_F(Hazards, AFallThatTakesTheLastSecondStillGivesTheJumpsBack) {

@@ -111,6 +111,17 @@ TEST_F(Pickups, TheMagnetDrawsACoinFromTheEdgeOfItsCircleWhileItLasts) {
     EXPECT_EQ(game().run_gold, 1);
 }
 
+TEST_F(Pickups, WopaAddsItsShareToTheCounterButNotToTheLog) {
+    equip(Pet::wopa);
+    play(TestMap::flat());
+    wait(2s);
+    const engine::Node pet = game().elements.pet;
+    startCoin(game(), ruby, {.x = pet.x(), .y = pet.y() - 12});
+    wait(100ms);
+    EXPECT_EQ(game().run_score, 100 + 106);
+    EXPECT_EQ(current_stage_log(game())->score, 100);
+}
+
 TEST_F(Pickups, ACoinAtTheCentreOfAFieldFeelsNoForce) {
     play(TestMap::flat());
     const engine::Node field = game().elements.magnet_dasic.move_to(200, 100);
