@@ -29,6 +29,8 @@ std::string read_file(const fs::path& path) {
     if (!file) fail("read", path);
 
     std::string content;
+    std::error_code unknown;
+    if (const auto size = fs::file_size(path, unknown); !unknown) content.reserve(size);
     std::array<char, 16384> block;
     while (const auto count = std::fread(block.data(), 1, block.size(), file.get())) {
         content.append(block.data(), count);

@@ -7,6 +7,8 @@ namespace zephra {
 struct Messages {
     engine::Group screen;
     engine::Group msg_box;
+    engine::Group tutorial_line;
+    engine::Shape backing;
     engine::Text txt_msg_tutorial;
 };
 
@@ -57,11 +59,13 @@ void message(Ui& ui, const Tip& tip) {
 
 void create_messages(Ui& ui, engine::Group screen) {
     ui.messages->screen = screen;
-    const auto line = ui.engine.display.stage().add_text(
-        "", {.x = ui.W / 2, .y = 40, .size = 16, .emboss = true, .max_width = ui.W - 24, .alpha = 0});
-    // Dark on both sides, since white alone is lost on a pale sky.
+    const auto line = ui.engine.display.stage().add_group({.x = ui.W / 2, .y = 40, .alpha = 0});
+    ui.messages->tutorial_line = line;
+    // White alone is lost on a pale sky.
     constexpr engine::Color plum{42, 27, 51};
-    ui.messages->txt_msg_tutorial = line.set_emboss({plum, plum});
+    ui.messages->backing =
+        line.add_rect({.width = 30, .height = 30, .color = plum, .alpha = 0.8, .radius = 15});
+    ui.messages->txt_msg_tutorial = line.add_text("", {.size = 16, .emboss = true, .max_width = ui.W - 48});
 }
 
 void showSecret(Ui& ui) {
@@ -69,14 +73,18 @@ void showSecret(Ui& ui) {
 }
 
 void t_message(Ui& ui, std::string_view text, bool immediate) {
-    const engine::Text line = ui.messages->txt_msg_tutorial;
+    constexpr double padding = 16;
+    const Messages& messages = *ui.messages;
+    messages.backing.set_width(messages.txt_msg_tutorial.set_text(text).width() + 2 * padding);
+
+    const engine::Group line = messages.tutorial_line;
     ui.tweens.cancel(line);
-    line.set_text(text).set_alpha(immediate ? 1 : 0).to_front();
+    line.set_alpha(immediate ? 1 : 0).to_front();
     if (!immediate) ui.tweens.to(line, {.alpha = 1, .time = 200ms});
 }
 
 void t_message_close(Ui& ui) {
-    ui.tweens.to(ui.messages->txt_msg_tutorial, {.alpha = 0, .time = 100ms});
+    ui.tweens.to(ui.messages->tutorial_line, {.alpha = 0, .time = 100ms});
 }
 
 }  // namespace zephra
