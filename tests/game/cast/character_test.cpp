@@ -1,6 +1,7 @@
 #include "game/rules/character.hpp"
 
 #include "cast_test.hpp"
+#include "game/lobby/character_card.hpp"
 #include "game/run/damage.hpp"
 
 namespace zephra {
@@ -64,6 +65,18 @@ TEST_P(EveryCharacter, RunsAMinuteAndShowsItsAbility) {
 INSTANTIATE_TEST_SUITE_P(Cast, EveryCharacter, ValuesIn(abilities), by_id);
 
 using CharacterTest = CastTest;
+
+TEST_F(CharacterTest, ACardSellsItsOwnNinjasAbility) {
+    to_lobby();
+    for (const auto& [id, line] : {std::pair{Character::dure, "Triple jump"},
+                                   {Character::vivo, "Blocks 40% of blades"},
+                                   {Character::master, "Safe in Zephra Time"}}) {
+        const engine::Group card = engine().display.stage().add_group();
+        create_character(game(), card, {.id = id});
+        EXPECT_TRUE(shows(line)) << line;
+        card.remove();
+    }
+}
 
 TEST_F(CharacterTest, TheGlideLastsHalfASecondOrUntilTheFingerLiftsAndComesOnceAJump) {
     equip(Character::zephra_b);
