@@ -145,6 +145,14 @@ void closeDialog(Ui& ui, bool keep_blocked) {
     });
 }
 
+void settle_dialog(Ui& ui) {
+    const Dialog& box = *ui.dialog_box;
+    ui.tweens.cancel(box.root);
+    ui.tweens.cancel(box.content);
+    box.root.set_alpha(box.open ? 1 : 0);
+    box.content.set_scale(1);
+}
+
 bool is_dialog_open(Ui& ui) {
     return ui.dialog_box->open;
 }

@@ -34,4 +34,7 @@ void closeDialog(Ui& ui, bool keep_blocked = false);
 
 bool is_dialog_open(Ui& ui);
 
+// Cuts its coming or going short. Held halfway by a pause, it would take every touch and answer none.
+void settle_dialog(Ui& ui);
+
 }  // namespace zephra

@@ -19,6 +19,7 @@
 #include "game/scene/knife_warnings.hpp"
 #include "game/scene/launch_button.hpp"
 #include "game/scene/magnet.hpp"
+#include "game/scene/pools.hpp"
 
 namespace zephra {
 
@@ -69,6 +70,8 @@ void clearGameState(Game& game) {
 }
 
 void sweep_up_run(Game& game) {
+    // At once: the next runner may appear in this very frame, and right on top of an item box.
+    park_pool_objects(game);
     clearSkill(game);
     dismiss_hawk(game);
     stop_ride(game, true);
@@ -100,7 +103,7 @@ void go_main(Game& game) {
     game.tweens.to(game.elements.gray_bg, {.alpha = 0.3, .time = 200ms});
     reset_pet(game);
     game.elements.pet.play("idle");
-    // The runner's first landing may still meet the run's speed, and would settle at the normal one.
+    // A change of speed that was still under way may overrule the load's.
     game.timers.after(300ms, [&game] { settle_speed(game, 1); });
 
     game.audio.stop_all();

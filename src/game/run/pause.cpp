@@ -9,6 +9,7 @@
 #include "game/scene/knife_warnings.hpp"
 #include "game/scene/weather.hpp"
 #include "ui/buttons.hpp"
+#include "ui/dialog.hpp"
 
 namespace zephra {
 
@@ -38,6 +39,7 @@ void freeze_world(Game& game) {
     game.ti.main_timer.pause();
     for (const engine::Timer timer : run_timers(game)) timer.pause();
     pause_knife_warnings(game);
+    settle_dialog(game);
     game.tweens.pause_all();
     item::pauseEffects(game);
 }

@@ -10,7 +10,6 @@
 #include "game/run/run_start.hpp"
 #include "game/run/stage_loading.hpp"
 #include "game/scene/hud.hpp"
-#include "game/scene/pools.hpp"
 #include "ui/buttons.hpp"
 #include "ui/colors.hpp"
 #include "ui/count_up.hpp"
@@ -56,7 +55,6 @@ void press_restart(Game& game) {
     play_sound(game, game.snd.click);
     sweep_up_run(game);
     game.state.is_restart = true;
-    hide_pool_objects(game);
     lay_floor_after_parking(game, 650);
     game.runner.run.body().set_velocity(0, 0);
     load_data(game, Stage::lobby());

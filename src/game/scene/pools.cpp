@@ -96,20 +96,20 @@ void make_pool(Game& game, const PoolSpec& spec) {
     }
 }
 
-void park_all(Game& game) {
-    for (const ObjectType type : poolList()) {
-        for (RunObject& object : game.arr.pools[type].slots) park_object(game, object);
-    }
-}
-
 }  // namespace
 
 void create_pools(Game& game) {
     for (const PoolSpec& spec : pool_table()) make_pool(game, spec);
 }
 
+void park_pool_objects(Game& game) {
+    for (const ObjectType type : poolList()) {
+        for (RunObject& object : game.arr.pools[type].slots) park_object(game, object);
+    }
+}
+
 void hide_pool_objects(Game& game) {
-    game.timers.next_frame([&game] { park_all(game); });
+    game.timers.next_frame([&game] { park_pool_objects(game); });
     game.elements.pet_shield.set_alpha(0);
 }
 

@@ -7,8 +7,9 @@ namespace zephra {
 
 void create_pools(Game& game);
 
-// Parks every object that moves with the world. It takes effect on the next frame, so whatever is started
-// before then is parked too.
+// Parks every object that moves with the world.
+void park_pool_objects(Game& game);
+// The same on the next frame, so whatever is started before then is parked too.
 void hide_pool_objects(Game& game);
 
 void order_pool_objects(Game& game);

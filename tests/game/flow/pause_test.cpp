@@ -3,6 +3,8 @@
 #include "game/rules/power_ups.hpp"
 #include "game/rules/rides.hpp"
 #include "game/run/damage.hpp"
+#include "game/run/go_main.hpp"
+#include "game/scene/start_coin.hpp"
 
 namespace zephra {
 namespace {
@@ -58,6 +60,18 @@ TEST_F(Pause, ASuspensionHoldsTheRunAndItsMusic) {
     EXPECT_LT(game().state.game_time, held.first);
 }
 
+TEST_F(Pause, ADialogThatIsFadingOutDoesNotStayInTheWay) {
+    setup.options.platform = "Android";
+    begin_run();
+    press_back();
+    wait(400ms);
+    tap("btn_cancel.png");
+    suspend();
+    resume();
+    choose("btn_resume.png");
+    EXPECT_FALSE(game().state.pause);
+}
+
 TEST_F(Pause, InTheSkyTheClockStaysStopped) {
     maps.set_world(1, TestMap::flat().put(30, ObjectType::tang3, 3));
     begin_run();
@@ -97,6 +111,16 @@ TEST_F(Pause, MainLeavesNothingOfTheRunBehind) {
         EXPECT_FALSE(state.pause || state.ride || state.view_ride || state.item_shield || state.damage);
     }
     EXPECT_EQ(stored("SELECT accrue_distance FROM user"), 0);
+}
+
+TEST_F(Pause, TheLobbysRunnerPicksUpNothingOfTheRun) {
+    begin_run();
+    choose("btn_pause.png");
+    tap("btn_main.png");
+    wait(leaving_time - 100ms);
+    startCoin(game(), ObjectType::item_dog, {.x = game().W - 55, .y = 280});
+    expect_lobby();
+    EXPECT_FALSE(heard(game().snd.item_breck));
 }
 
 TEST_F(Pause, NothingPausesARunWhoseTimeIsOut) {
