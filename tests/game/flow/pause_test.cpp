@@ -115,6 +115,7 @@ TEST_F(Pause, MainLeavesNothingOfTheRunBehind) {
 
 TEST_F(Pause, TheLobbysRunnerPicksUpNothingOfTheRun) {
     begin_run();
+    wait(1s);
     choose("btn_pause.png");
     tap("btn_main.png");
     wait(leaving_time - 100ms);
