@@ -47,7 +47,7 @@ void print_system_events(App& app) {
     });
 }
 
-void ask_to_exit(App& app) {
+void onKeyEvent(App& app) {
     const auto answered = [&app](int button) {
         if (button == 1) app.device.exit();
     };
@@ -74,13 +74,13 @@ void start_up(App& app) {
     install_error_alert(app);
     print_system_events(app);
     send_start_up_hit(app);
-    on_back_key(app, [&app] { ask_to_exit(app); });
+    set_back_key(app, [&app] { onKeyEvent(app); });
 
     add_logo_scene(app);
     app.engine.scenes.go_to(logo_scene_name);
 }
 
-void on_back_key(App& app, std::function<void()> action) {
+void set_back_key(App& app, std::function<void()> action) {
     if (!app.device.info().is_android()) return;
     app.key_listener.remove();
     app.key_listener = app.engine.keys.add([pressed = std::move(action)](engine::KeyEvent event) {

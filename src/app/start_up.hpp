@@ -12,6 +12,6 @@ namespace zephra {
 void start_up(App& app);
 
 // Replaces what Android's back key does. Other platforms have no such key.
-void on_back_key(App& app, std::function<void()> action);
+void set_back_key(App& app, std::function<void()> action);
 
 }  // namespace zephra

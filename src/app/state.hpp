@@ -102,7 +102,6 @@ struct State {
     // Touch in the lobby.
     bool block_touch = false;
     bool block_touch_start = false;
-    bool block_touch_purchase = false;
     bool block_touch_popup = false;
     bool block_touch_gacha = false;
 };

@@ -33,7 +33,6 @@ struct ItemShop;
 struct CurrencyShop;
 struct CharacterShop;
 struct SkillShop;
-struct OptionsPanel;
 struct ProfilePanel;
 struct UpgradePanel;
 struct UpgradeWidgets;
@@ -119,7 +118,6 @@ struct Game : Ui {
     Boxed<CurrencyShop> currency_shop;
     Boxed<CharacterShop> character_shop;
     Boxed<SkillShop> skill_shop;
-    Boxed<OptionsPanel> options_panel;
     Boxed<ProfilePanel> profile_panel;
     Boxed<UpgradePanel> upgrade_panel;
     Boxed<UpgradeWidgets> upgrade_widgets;

@@ -81,7 +81,7 @@ void on_system_event(Game& game, engine::SystemEvent event) {
     }
 }
 
-void ask_to_quit(Game& game) {
+void on_back_key(Game& game) {
     dialog(game, {.kind = DialogKind::confirm, .text = game._s("game_over"), .on_ok = [&game] {
                       game.device.exit();
                   }});
@@ -107,7 +107,7 @@ void createScene(Game& game, engine::Group view) {
 
     start_bridge(game);
     game.engine.system_events.add([&game](engine::SystemEvent event) { on_system_event(game, event); });
-    on_back_key(game, [&game] { ask_to_quit(game); });
+    set_back_key(game, [&game] { on_back_key(game); });
 }
 
 void create_panels(Game& game) {
@@ -118,7 +118,7 @@ void create_panels(Game& game) {
     create_pet_panels(game);
     create_mission_panel(game);
     create_profile_panel(game);
-    create_options_panel(game);
+    make_option_panel(game);
     create_gacha_panel(game);
     create_result_screen(game);
     create_pause_panel(game);

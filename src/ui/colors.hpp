@@ -9,7 +9,6 @@ namespace color {
 
 inline constexpr engine::Color yellow{255, 238, 0};
 inline constexpr engine::Color dark_brown{75, 25, 0};
-inline constexpr engine::Color dark_green{19, 70, 23};
 inline constexpr engine::Color orange{255, 138, 0};
 inline constexpr engine::Color cyan{91, 240, 255};
 

@@ -11,8 +11,8 @@ namespace zephra {
 
 struct Dialog {
     engine::Group root;
-    engine::Group content;  // centred on the screen, and rebuilt for every request
-    bool open = false;      // false already while it fades out
+    engine::Group grp;  // centred on the screen, and rebuilt for every request
+    bool open = false;  // false already while it fades out
     std::function<void()> on_replaced;
 };
 
@@ -30,7 +30,7 @@ struct Layout {
 };
 
 constexpr Layout plain_layout{0, 1, -30, 72, 30};
-constexpr Layout reward_layout{-8, 1.1, -54, 54, 45};
+constexpr Layout reward_layout{-8, 1.1, -54, 38, 45};
 
 struct Form {
     bool has_reward;
@@ -54,17 +54,17 @@ void add_message(engine::Group content, const std::string& text, const Layout& l
 }
 
 void add_reward_line(Ui& ui, engine::Group content, const Reward& reward) {
-    constexpr double icon_y = -8;
+    constexpr double icon_y = -3;
     if (reward.reward_type != RewardType::character_lock)
-        content.add_image("images/shop/item_ov.png", {.y = icon_y});
-    content.add_image(ui._s("images/mission/reward_red.png"), {.x = -48, .y = icon_y});
+        content.add_image("images/shop/item_ov.png", {.y = icon_y, .width = 29, .height = 29});
+    content.add_image(ui._s("images/mission/reward_red.png"), {.y = icon_y - 25});
     if (const std::string icon = reward_icon(reward); !icon.empty()) {
         content.add_image(icon, {.y = icon_y, .width = 25, .height = 25});
     }
     const std::string name = reward_name(ui, reward);
     content.add_text(
         reward.is_character() ? name : join(name, " x ", reward.reward),
-        {.y = icon_y + 26, .size = 14, .color = color::yellow, .emboss = true, .max_width = 250});
+        {.y = icon_y + 21, .size = 14, .color = color::yellow, .emboss = true, .max_width = 250});
 }
 
 void add_answer(Ui& ui, const char* picture, engine::Vec2 place, std::function<void()> handler) {
@@ -77,7 +77,7 @@ void add_answer(Ui& ui, const char* picture, engine::Vec2 place, std::function<v
             closeDialog(ui);
         }
     };
-    add_button(ui, ui.dialog_box->content, picture, {.x = place.x, .y = place.y, .on_release = answer});
+    add_button(ui, ui.dialog_box->grp, picture, {.x = place.x, .y = place.y, .on_release = answer});
 }
 
 void pop_in(Ui& ui) {
@@ -89,7 +89,7 @@ void pop_in(Ui& ui) {
     ui.tweens.to(box.root, {.alpha = 1, .time = beat});
     Millis delay = 0ms;
     for (const double scale : {1.05, 0.95, 1.0}) {
-        ui.tweens.to(box.content, {.scale = scale, .delay = delay, .time = beat});
+        ui.tweens.to(box.grp, {.scale = scale, .delay = delay, .time = beat});
         delay += beat;
     }
 }
@@ -110,13 +110,13 @@ void dialog(Ui& ui, DialogRequest request) {
     const Layout& layout = form.has_reward ? reward_layout : plain_layout;
 
     Dialog& box = *ui.dialog_box;
-    box.content.remove();
-    box.content = box.root.add_group({.x = ui.W / 2, .y = H / 2});
-    box.content.add_image("images/mask/confirm.png", {.y = layout.panel_y}).set_y_scale(layout.panel_stretch);
-    add_message(box.content, request.text, layout);
+    box.grp.remove();
+    box.grp = box.root.add_group({.x = ui.W / 2, .y = H / 2});
+    box.grp.add_image("images/mask/confirm.png", {.y = layout.panel_y}).set_y_scale(layout.panel_stretch);
+    add_message(box.grp, request.text, layout);
     if (form.has_reward) {
         play_sound(ui, ui.snd.fanfare);
-        add_reward_line(ui, box.content, request.reward);
+        add_reward_line(ui, box.grp, request.reward);
     }
 
     const double spread = form.second_button ? button_gap / 2 : 0;
@@ -136,21 +136,18 @@ void closeDialog(Ui& ui, bool keep_blocked) {
     box.on_replaced = {};
     ui.state.block_touch = keep_blocked;
     ui.tweens.cancel(box.root);
-    ui.tweens.cancel(box.content);
+    ui.tweens.cancel(box.grp);
     ui.tweens.to(box.root, {.alpha = 0, .time = beat});
-    ui.tweens.to(box.content, {.scale = 0.8, .time = beat});
-    ui.timers.after(2 * beat, [&ui] {
-        ui.state.block_touch_start = false;
-        ui.state.block_touch_purchase = false;
-    });
+    ui.tweens.to(box.grp, {.scale = 0.8, .time = beat});
+    ui.timers.after(2 * beat, [&ui] { ui.state.block_touch_start = false; });
 }
 
 void settle_dialog(Ui& ui) {
     const Dialog& box = *ui.dialog_box;
     ui.tweens.cancel(box.root);
-    ui.tweens.cancel(box.content);
+    ui.tweens.cancel(box.grp);
     box.root.set_alpha(box.open ? 1 : 0);
-    box.content.set_scale(1);
+    box.grp.set_scale(1);
 }
 
 bool is_dialog_open(Ui& ui) {

@@ -29,7 +29,7 @@ struct DialogRequest {
 void create_dialog(Ui& ui);
 void dialog(Ui& ui, DialogRequest request);
 
-// Sets `block_touch` to `keep_blocked` now, and releases the START and purchase guards 200 ms later.
+// Sets `block_touch` to `keep_blocked` now, and releases the START guard 200 ms later.
 void closeDialog(Ui& ui, bool keep_blocked = false);
 
 bool is_dialog_open(Ui& ui);

@@ -30,6 +30,7 @@ void choose(Ui& ui, const std::optional<RelayEntry>& partner) {
     hideModal(ui, ui.relay_popup->selectFriendUI);
     block_lobby(ui, false);
     ui.relay_popup->onSelected(partner);
+    ui.device.print("selectUI.onSelected");
 }
 
 void add_row(Ui& ui, double y, const RelayEntry& entry) {
@@ -42,7 +43,7 @@ void add_row(Ui& ui, double y, const RelayEntry& entry) {
         ui, row, "images/btn/friend_select.png",
         {.x = 220, .y = 8, .anchor = Anchor::top_left, .on_press = [&ui, entry] { choose(ui, entry); }});
     row.add_image("images/mask_cut/rank_list_line.png",
-                  {.x = 10, .y = 43, .width = 199.2, .height = 1.8, .anchor = Anchor::top_left});
+                  {.x = 10, .y = 45, .width = 199.2, .height = 1.8, .anchor = Anchor::top_left});
 }
 
 void showFriendList(Ui& ui, Character runner) {
@@ -51,10 +52,12 @@ void showFriendList(Ui& ui, Character runner) {
     popup.relayView = popup.selectFriendUI.add_scroll_view(
         {.x = 10, .y = 62, .width = 290, .height = 170, .padding_end = 20, .mask = "images/mask/mask6.png"});
 
+    ui.device.print("showFriendList()");
     const auto owned = read_characters(ui).owned;
     double y = 0;
     for (const Character id : all_ids<Character>) {
         if (id == runner || !owned[id]) continue;
+        ui.device.print(text_of(id));
         add_row(ui, y, {.equip_character = id, .name = ui._s(join("character_", text_of(id)))});
         y += row_height;
     }
@@ -75,6 +78,7 @@ void create_relay_popup(Ui& ui) {
 }
 
 void selectRelayFriend(Ui& ui, Character runner, RelayChoice on_selected) {
+    ui.device.print(join("selectRelayFriend() ", ui.state.block_touch_start ? "true" : "false"));
     if (ui.state.block_touch_start) return;
     showFriendList(ui, runner);
     block_lobby(ui, true);

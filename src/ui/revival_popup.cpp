@@ -46,10 +46,12 @@ std::function<void()> answering(Ui& ui, std::function<void()> answer) {
 
 engine::Timer count_down(Ui& ui, engine::Group parent, std::function<void()> at_zero) {
     const auto label = parent.add_bitmap_text("time", join(seconds_to_decide),
-                                              {.y = -70, .anchor = Anchor::top, .scale = 0.9});
-    return ui.timers.every(1s, [label, then = std::move(at_zero)](engine::Tick tick) {
+                                              {.x = -5, .y = -70, .anchor = Anchor::top, .scale = 0.9});
+    return ui.timers.every(1s, [&ui, label, then = std::move(at_zero)](engine::Tick tick) {
         label.set_text(join(seconds_to_decide - tick.count));
-        if (tick.count == seconds_to_decide) then();
+        if (tick.count < seconds_to_decide) return;
+        ui.device.print("#ui.askRevival() countdown = 0");
+        then();
     });
 }
 
@@ -64,6 +66,7 @@ void askRevival(Ui& ui, std::function<void()> on_use, std::function<void()> on_c
     popup.force_pause();
     ui.group.pause.hide();
     ui.elements.txt_msg_3.hide();
+    ui.device.print("#ui.askRevival()-> pause()");
 
     popup.countdown.cancel();
     popup.revival.remove();
@@ -71,7 +74,10 @@ void askRevival(Ui& ui, std::function<void()> on_use, std::function<void()> on_c
     showModal(ui, popup.revival);
     add_emblem(ui, popup.revival);
 
-    const auto cancel = answering(ui, std::move(on_cancel));
+    const auto cancel = answering(ui, [&ui, give_up = std::move(on_cancel)] {
+        ui.device.print("#ui revival_closeBtn.touch()");
+        give_up();
+    });
     const auto question = popup.revival.add_group({.alpha = 0});
     popup.countdown = count_down(ui, question, cancel);
     question.add_text(ui._s("item_revival"), {.y = 53, .size = 30, .color = color::yellow, .emboss = true});

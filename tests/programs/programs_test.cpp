@@ -63,14 +63,17 @@ TEST_F(Programs, DriveAnswersEveryBadCommandWithAnErrorAndGoesOn) {
 
 TEST_F(Programs, DriveShowsTheScreenTheStateAndTheEvents) {
     const auto answers = drive("--platform Android --screen 960x640",
-                               "wait 100\nscreen\nstate\nshot a b.png\nkey back\nanswer 1\nevents\nevents\n");
-    ASSERT_EQ(answers.size(), 8u);
+                               "wait 100\nscreen\nstate\nshot a b.png\nkey back\nanswer 1\nevents\nevents\n"
+                               "bridge {\nbridge {}\n");
+    ASSERT_EQ(answers.size(), 10u);
     EXPECT_EQ(answers[1]["things"].at(0)["image"], "images/splash.png");
     EXPECT_EQ(answers[2]["wallet_gold"], 1000);
     EXPECT_EQ(platform::measure_png(files.document("a b.png")), (engine::Vec2{960, 640}));
     EXPECT_EQ(answers[6]["events"].at(0)["kind"], "alert");
     EXPECT_EQ(answers[6]["events"].at(1)["kind"], "exit");
     EXPECT_EQ(answers[7]["events"], json::array());
+    EXPECT_TRUE(answers[8].contains("error"));
+    EXPECT_EQ(answers[9], json::object());
 }
 
 }  // namespace

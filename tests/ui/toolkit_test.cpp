@@ -37,14 +37,14 @@ TEST_F(Toolkit, ADialogBlocksTheLobbyAndAnswersOnce) {
     choose("ready_start.png");
     EXPECT_EQ(game().selected_menu, Menu::ready);
 
-    game().state.block_touch_purchase = true;
+    game().state.block_touch_start = true;
     const engine::Vec2 ok = locate("btn_check.png").box.center();
     tap(ok);
     tap(ok);
     EXPECT_EQ(answers, 1);
-    EXPECT_TRUE(game().state.block_touch_purchase);
+    EXPECT_TRUE(game().state.block_touch_start);
     wait(200ms);
-    EXPECT_FALSE(game().state.block_touch_purchase || shows("Sure?"));
+    EXPECT_FALSE(game().state.block_touch_start || shows("Sure?"));
     EXPECT_TRUE(game().state.block_touch);
 
     dialog(game(), {.kind = DialogKind::confirm, .text = "Again?"});

@@ -115,6 +115,11 @@ private:
         harness_.press_back();
     }
 
+    void bridge(const std::string& event) {
+        if (!json::accept(event)) throw std::runtime_error{"the event is no JSON"};
+        harness_.bridge(event);
+    }
+
     harness::Harness& harness_;
     Millis asked_{};
 
@@ -127,7 +132,7 @@ private:
         {"suspend", [this](Arguments& given) { given.none(), harness_.suspend(); }},
         {"resume", [this](Arguments& given) { given.none(), harness_.resume(); }},
         {"answer", [this](Arguments& given) { harness_.answer(given.one<int>()); }},
-        {"bridge", [this](Arguments& given) { harness_.bridge(given.rest()); }},
+        {"bridge", [this](Arguments& given) { bridge(given.rest()); }},
         {"shot", [this](Arguments& given) { harness_.shot(given.rest()); }},
     };
     const std::map<std::string, std::function<json()>> questions_{

@@ -28,6 +28,6 @@ engine::Button add_level_up_button(Game& game, engine::Group parent, engine::Vec
                                    std::function<void()> buy);
 
 // Where the currency shop and the skill shop keep theirs.
-inline constexpr engine::Vec2 buy_button_corner{284, 257};
+inline constexpr engine::Vec2 buy_button_corner{275, 257};
 
 }  // namespace zephra

@@ -37,7 +37,7 @@ std::string hp_line(const App& app, Character id) {
 
 void fill_popup(Game& game, engine::Group card, Character id) {
     add_picture(card, game._s("images/ui_png/character/detail.png"));
-    card.add_image(portrait(id), {.x = 78, .y = 106, .width = 88, .height = 104});
+    card.add_image(portrait(id), {.x = 78, .y = 106, .width = 88, .height = 104, .scale = 0.8});
     card.add_image(class_badge(id), {.x = 33, .y = 55});
     card.add_text(
         character_name(game, id),

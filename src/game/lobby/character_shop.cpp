@@ -15,9 +15,10 @@
 namespace zephra {
 
 struct CharacterShop {
-    engine::ScrollView view;
-    engine::Group cards;
-    OwnedCharacters characters;
+    engine::ScrollView shop_character_view;
+    engine::Group group_character_arr;
+    OwnedCharacters ownedCharacters;
+    Character selected_character{};  // the last one chosen by its select button
 };
 
 namespace {
@@ -34,6 +35,7 @@ void send_in(Game& game, Character id) {
 
 void choose(Game& game, Character id) {
     play_sound(game, game.snd.click_2);
+    game.character_shop->selected_character = id;
     send_in(game, id);
     equip_character(game, id);
     draw_cards(game);
@@ -46,14 +48,14 @@ void buy(Game& game, Character id, Price price) {
 }
 
 CharacterCard card_of(Game& game, Character id) {
-    const OwnedCharacters& characters = game.character_shop->characters;
+    const OwnedCharacters& characters = game.character_shop->ownedCharacters;
     if (characters.owned[id]) return {.id = id, .on_button = [&game, id] { choose(game, id); }};
     const Price price = character_price(shop_info(id), characters.unlocked[id]);
     return {.id = id, .price = price, .on_button = [&game, id, price] { buy(game, id, price); }};
 }
 
 void draw_cards(Game& game) {
-    const engine::Group cards = game.character_shop->cards.clear();
+    const engine::Group cards = game.character_shop->group_character_arr.clear();
     for (const Character id : all_ids<Character>) {
         create_character(game, cards.add_group({.x = static_cast<int>(id) * card_step}), card_of(game, id));
     }
@@ -61,6 +63,7 @@ void draw_cards(Game& game) {
 
 void close_character_shop(Game& game) {
     hideModal(game, game.group.shop_character);
+    if (game.character != game.character_shop->selected_character) send_in(game, game.character);
     // The profile beneath still shows whoever was equipped before.
     if (game.selected_menu == Menu::profile) open_profile_panel(game);
 }
@@ -79,17 +82,18 @@ void create_character_shop(Game& game) {
         create_wide_panel(game, "images/title/characters.png", close);
 
     CharacterShop& strip = *game.character_shop;
-    strip.view = panel.add_scroll_view({.x = 20,
-                                        .y = 52,
-                                        .width = 432,
-                                        .height = 222,
-                                        .direction = engine::Scroll::horizontal,
-                                        .padding_end = 32});
-    strip.cards = strip.view.add_group();
+    strip.selected_character = game.character;
+    strip.shop_character_view = panel.add_scroll_view({.x = 20,
+                                                       .y = 52,
+                                                       .width = 432,
+                                                       .height = 222,
+                                                       .direction = engine::Scroll::horizontal,
+                                                       .padding_end = 32});
+    strip.group_character_arr = strip.shop_character_view.add_group();
 }
 
 void create_character_list(Game& game, const OwnedCharacters& owned) {
-    game.character_shop->characters = owned;
+    game.character_shop->ownedCharacters = owned;
     draw_cards(game);
 }
 
@@ -97,11 +101,12 @@ void make_select_character(Game& game) {
     end_magnet_preview(game);
     draw_cards(game);
     showModal(game, game.group.shop_character);
-    game.character_shop->view.scroll_to(-200).scroll_to(scroll_position_of(game.character), 800ms);
+    game.character_shop->shop_character_view.scroll_to(-200).scroll_to(scroll_position_of(game.character),
+                                                                       800ms);
 }
 
 void purchase_character(Game& game, Character id, bool equip) {
-    game.character_shop->characters.owned[id] = true;
+    game.character_shop->ownedCharacters.owned[id] = true;
     if (equip) {
         game.dataTable.equip_character = game.character = id;
         send_in(game, id);

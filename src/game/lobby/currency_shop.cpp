@@ -7,7 +7,6 @@
 #include "game/lobby/buy_button.hpp"
 #include "game/lobby/panel.hpp"
 #include "game/lobby/purchases.hpp"
-#include "game/lobby/select_menu.hpp"
 #include "game/lobby/shop_list.hpp"
 #include "game/rules/item.hpp"
 #include "game/run/stars.hpp"
@@ -98,10 +97,10 @@ void add_tab(Game& game, const Tab& tab) {
                        [&game, &tab, index] { select_pack(game, tab, index); });
     }
     group.add_text(game._s(join("item_desc_", text_of(tab.sells))),
-                   {.x = 22, .y = 255, .size = 11, .anchor = Anchor::left, .width = 195});
+                   {.x = 22, .y = 255, .size = 11, .anchor = Anchor::left, .width = 188});
     page.buy =
         add_buy_button(game, group, buy_button_corner, [&game, &tab] { buy_selected_pack(game, tab); });
-    game.group.shop_coin.add_area(tab.area).on_tap([&game, &tab] { select_menu(game, tab.menu); });
+    game.group.shop_coin.add_area(tab.area).on_tap(link_to(game, tab.menu));
 }
 
 void add_gem_page(Game& game) {

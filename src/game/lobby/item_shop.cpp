@@ -1,11 +1,9 @@
 #include "game/lobby/item_shop.hpp"
 
-#include "app/audio.hpp"
 #include "app/storage/settings_file.hpp"
 #include "game/lobby/buy_button.hpp"
 #include "game/lobby/panel.hpp"
 #include "game/lobby/purchases.hpp"
-#include "game/lobby/select_menu.hpp"
 #include "game/lobby/shop_list.hpp"
 #include "game/rules/item.hpp"
 #include "game/run/run_start.hpp"
@@ -16,17 +14,17 @@ namespace zephra {
 
 struct ItemShop {
     struct Stock {
-        engine::Group badge;
+        engine::Group img_amount;
         engine::Text txt_amount;
         engine::Image check;
     };
 
-    ShopList list;
+    ShopList itemShopList;
     ById<RunItem, Stock> stock;
     engine::Image item_img;
     engine::Text txt_title_item;
     engine::Text txt_desc_item;
-    BuyButton buy;
+    BuyButton btn_purchase_item;
 };
 
 namespace {
@@ -41,11 +39,11 @@ std::string item_name(const App& app, RunItem id) {
 
 void select_item(Game& game, RunItem id) {
     ItemShop& panel = *game.item_shop;
-    select_shop_entry(game, panel.list, static_cast<std::size_t>(id));
+    select_shop_entry(game, panel.itemShopList, static_cast<std::size_t>(id));
     panel.item_img.set_picture(item_icon(id));
     panel.txt_title_item.set_text(item_name(game, id));
     panel.txt_desc_item.set_text(game._s(join("item_desc_", text_of(id)), quoted_figures[id]));
-    panel.buy.set_price(item_prices[id]);
+    panel.btn_purchase_item.set_price(item_prices[id]);
 }
 
 void tap_item(Game& game, RunItem id) {
@@ -54,11 +52,10 @@ void tap_item(Game& game, RunItem id) {
     refresh_item_badges(game);
     select_item(game, id);
     item::preview(game, id);
-    saveData(game);
 }
 
 void buy_selected_item(Game& game) {
-    const auto id = static_cast<RunItem>(game.item_shop->list.selected);
+    const auto id = static_cast<RunItem>(game.item_shop->itemShopList.selected);
     const auto shelve = [&game, id] {
         // The first one comes ticked; further ones leave the tick as the player set it.
         if (game.dataTable.item_num[id] == 1) game.dataTable.item_flag[id] = true;
@@ -72,14 +69,14 @@ void buy_selected_item(Game& game) {
 void add_item_list(Game& game, engine::Group group) {
     ItemShop& panel = *game.item_shop;
     add_picture(group, "images/ui_png/ready_skill/ready_bar.png", {16, 40});
-    panel.list = {.view = group.add_group({.x = 28, .y = 51}), .grid = {2, {67, 72}}};
+    panel.itemShopList = {.view = group.add_group({.x = 28, .y = 51}), .grid = {2, {67, 72}}};
     for (const RunItem id : all_ids<RunItem>) {
-        const auto cell = make_shop_cell(game, panel.list, item_icon(id), item_name(game, id),
+        const auto cell = make_shop_cell(game, panel.itemShopList, item_icon(id), item_name(game, id),
                                          [&game, id] { tap_item(game, id); });
         ItemShop::Stock& stock = panel.stock[id];
-        stock.badge = cell.add_group({.x = 50, .y = 40});
-        stock.badge.add_image("images/kit/badge.png");
-        stock.txt_amount = stock.badge.add_text("", {.size = 13, .max_width = 15});
+        stock.img_amount = cell.add_group({.x = 50, .y = 40});
+        stock.img_amount.add_image("images/kit/badge.png");
+        stock.txt_amount = stock.img_amount.add_text("", {.size = 13, .max_width = 15});
         stock.check = cell.add_image("images/kit/tick.png", {.x = 15, .y = 5});
     }
 }
@@ -97,8 +94,8 @@ void add_description(Game& game, engine::Group group) {
                                               .anchor = Anchor::top_left,
                                               .width = 124,
                                               .height = 38});
-    group.add_area({200, 36, 75, 40}).on_tap([&game] { select_menu(game, Menu::shop_coin); });
-    panel.buy = add_buy_button(game, group, {275, 115}, [&game] { buy_selected_item(game); });
+    group.add_area({200, 36, 75, 40}).on_tap(link_to(game, Menu::shop_coin));
+    panel.btn_purchase_item = add_buy_button(game, group, {275, 115}, [&game] { buy_selected_item(game); });
 }
 
 void add_start_button(Game& game, engine::Group group) {
@@ -131,7 +128,7 @@ void refresh_item_badges(Game& game) {
     for (const RunItem id : all_ids<RunItem>) {
         const ItemShop::Stock& stock = game.item_shop->stock[id];
         const int count = game.dataTable.item_num[id];
-        stock.badge.set_visible(count > 0);
+        stock.img_amount.set_visible(count > 0);
         stock.txt_amount.set_text(number_text(count));
         stock.check.set_visible(item::is_packed(game, id));
     }

@@ -126,7 +126,7 @@ void add_footer(Game& game) {
 
 }  // namespace
 
-void create_options_panel(Game& game) {
+void make_option_panel(Game& game) {
     game.group.option = create_panel(game);
     add_picture(game.group.option, game._s("images/mask_cut/option_mask_in.png"));
 

@@ -5,6 +5,6 @@
 
 namespace zephra {
 
-void create_options_panel(Game& game);
+void make_option_panel(Game& game);
 
 }  // namespace zephra

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/audio.hpp"
 #include "game/lobby/select_menu.hpp"
 
 namespace zephra {
@@ -30,6 +31,13 @@ engine::Image add_picture(engine::Group parent, const std::string& path, engine:
 
 void add_title(Game& game, engine::Group panel, std::string_view picture_key) {
     add_picture(panel, game._s(picture_key), {8, 0});
+}
+
+std::function<void()> link_to(Game& game, Menu menu) {
+    return [&game, menu] {
+        play_sound(game, game.snd.click);
+        select_menu(game, menu);
+    };
 }
 
 std::function<void()> unless_blocked(Game& game, std::function<void()> action) {

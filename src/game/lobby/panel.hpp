@@ -22,6 +22,9 @@ engine::Image add_picture(engine::Group parent, const std::string& path, engine:
 
 void add_title(Game& game, engine::Group panel, std::string_view picture_key);
 
+// The handler of a bare tap area that leads to a menu. It clicks even when that menu is refused.
+std::function<void()> link_to(Game& game, Menu menu);
+
 // The same handler, but deaf while touch is blocked.
 std::function<void()> unless_blocked(Game& game, std::function<void()> action);
 

@@ -26,7 +26,7 @@ struct ShopList {
 engine::Group make_shop_cell(Game& game, ShopList& list, const std::string& icon, const std::string& name,
                              std::function<void()> on_tap);
 
-// Moves the highlight, and ends the skill shop's preview.
+// Moves the highlight, ends the skill shop's preview and saves the settings.
 void select_shop_entry(Game& game, ShopList& list, std::size_t index);
 
 }  // namespace zephra

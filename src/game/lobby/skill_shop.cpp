@@ -20,13 +20,13 @@
 namespace zephra {
 
 struct SkillShop {
-    Skill selected{};
-    engine::Group rows;
+    Skill selected_skill_id{};
+    engine::Group group_skill;
     engine::Text txt_skill_current;
     engine::Group next;  // the label and its text
     engine::Text txt_skill_next;
     engine::Text txt_desc_skill;
-    BuyButton buy;
+    BuyButton btn_purchase_skill;
 
     engine::Group recommendation;  // on the result screen
     BuyButton buy_recommended;
@@ -83,8 +83,8 @@ void pick_skill(Game& game, Skill id);
 void add_row(Game& game, Skill id) {
     const int index = static_cast<int>(id);
     const int level = level_of(game, id);
-    const bool selected = id == game.skill_shop->selected;
-    const auto row = game.skill_shop->rows.add_group({.x = index % 2 * 165.0, .y = index / 2 * 43.0});
+    const bool selected = id == game.skill_shop->selected_skill_id;
+    const auto row = game.skill_shop->group_skill.add_group({.x = index % 2 * 165.0, .y = index / 2 * 43.0});
     add_picture(row, selected ? "images/skill/row_selected.png" : "images/skill/row.png");
     row.add_image(icon_of(icon_number(id)), {.x = 21, .y = 20});
     row.add_text(game._s(text_of(id)), {.x = 42,
@@ -107,8 +107,8 @@ void add_row(Game& game, Skill id) {
 
 void pick_skill(Game& game, Skill id) {
     SkillShop& panel = *game.skill_shop;
-    panel.selected = id;
-    panel.rows.clear();
+    panel.selected_skill_id = id;
+    panel.group_skill.clear();
     for (const Skill each : all_ids<Skill>) add_row(game, each);
 
     const int level = level_of(game, id);
@@ -116,8 +116,8 @@ void pick_skill(Game& game, Skill id) {
     panel.txt_skill_current.set_text(skill_effect(game, id, level));
     panel.txt_skill_next.set_text(skill_effect(game, id, level + 1));
     panel.next.set_visible(level < top_skill_level);
-    panel.buy.set_price(next_price(game, id));
-    panel.buy.button.set_visible(level < top_skill_level);
+    panel.btn_purchase_skill.set_price(next_price(game, id));
+    panel.btn_purchase_skill.button.set_visible(level < top_skill_level);
     preview_magnet(game, id);
 }
 
@@ -151,14 +151,14 @@ void create_skill_shop(Game& game) {
     add_picture(group, "images/skill/effect_bar.png", {16, 211});
 
     SkillShop& panel = *game.skill_shop;
-    panel.rows = group.add_group({.x = 17, .y = 37});
+    panel.group_skill = group.add_group({.x = 17, .y = 37});
     panel.txt_skill_current = add_effect(game, group, "images/skill/label_current.png", 20, engine::white);
     panel.next = group.add_group();
     panel.txt_skill_next = add_effect(game, panel.next, "images/skill/label_next.png", 182, color::yellow);
     panel.txt_desc_skill =
-        group.add_text("", {.x = 22, .y = 255, .size = 11, .anchor = Anchor::left, .width = 195});
-    panel.buy = add_buy_button(game, group, buy_button_corner, [&game] {
-        const Skill id = game.skill_shop->selected;
+        group.add_text("", {.x = 22, .y = 255, .size = 11, .anchor = Anchor::left, .width = 188});
+    panel.btn_purchase_skill = add_buy_button(game, group, buy_button_corner, [&game] {
+        const Skill id = game.skill_shop->selected_skill_id;
         purchase_skill(game, id, [&game, id] { pick_skill(game, id); });
     });
 }

@@ -9,7 +9,7 @@ namespace zephra {
 
 struct Tips {
     std::size_t count_desc = 0;  // one place in the rotation, whichever list is on show
-    engine::Tween fade_in, fade_out;
+    engine::Tween change_desc_1, change_desc_2;
 };
 
 namespace {
@@ -47,16 +47,16 @@ void show_tip(Game& game, engine::Text label, const std::vector<std::string>& li
         ++game.tips->count_desc;
         change_desc(game);
     };
-    tips.fade_in = game.tweens.to(label, {.alpha = 1, .time = fade_time});
-    tips.fade_out = game.tweens.to(
+    tips.change_desc_1 = game.tweens.to(label, {.alpha = 1, .time = fade_time});
+    tips.change_desc_2 = game.tweens.to(
         label, {.alpha = 0, .delay = fade_time + reading_time, .time = fade_time, .then = next});
 }
 
 }  // namespace
 
 void change_desc(Game& game) {
-    game.tips->fade_in.cancel();
-    game.tips->fade_out.cancel();
+    game.tips->change_desc_1.cancel();
+    game.tips->change_desc_2.cancel();
     const Menu menu = game.selected_menu;
     if (menu == Menu::gacha) show_tip(game, game.elements.txt_desc_gacha, gachaTips(game));
     if (menu == Menu::profile || menu == Menu::game) {

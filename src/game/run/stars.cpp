@@ -7,8 +7,12 @@ namespace zephra {
 
 namespace {
 
+std::string toSecString(int seconds) {
+    return join(seconds < 10 ? "0" : "", seconds);
+}
+
 std::string countdown_text(int seconds) {
-    return join(seconds / 60, ":", seconds % 60 / 10, seconds % 10);
+    return join(seconds / 60, ":", toSecString(seconds % 60));
 }
 
 void show_stars(Game& game) {

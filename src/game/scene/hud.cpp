@@ -51,7 +51,7 @@ void create_counters(Game& game) {
         hud.fixtures.push_back(label.set_text("0"));
         return std::pair{label, add_fixture(game, icon, {.x = game.W - 20, .y = y})};
     };
-    const auto [distance, btn_pause] = add_row(silver_font, 18, "images/btn_pause.png");
+    const auto [distance, btn_pause] = add_row(silver_font, 16, "images/btn_pause.png");
     game.elements.txt_distance = distance.set_text("0m");
     btn_pause.on_press([&game] { game.sceneFunctions.pause(); });
     hud.txt_coin = add_row(gold_font, 48, "images/coin_ui.png").first;

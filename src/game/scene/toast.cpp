@@ -8,9 +8,9 @@
 namespace zephra {
 
 struct Toasts {
-    std::deque<std::string> queue;
+    std::deque<std::string> popupQueue;
     engine::Group group;
-    engine::Text text;
+    engine::Text popup_txt;
     engine::Timer gate;
 };
 
@@ -21,22 +21,23 @@ constexpr auto toast_gate = 2250ms;
 constexpr double hidden_y = H + 30;
 constexpr double shown_y = H - 30;
 
-void show_next(Game& game);
+void popup_run(Game& game);
 
 void slide_out(Game& game) {
     const auto gone = [&game] {
         game.toasts->group.set_alpha(0);
-        show_next(game);
+        popup_run(game);
     };
     game.tweens.to(game.toasts->group, {.y = hidden_y, .delay = 2000ms, .time = 200ms, .then = gone});
 }
 
-void show_next(Game& game) {
+void popup_run(Game& game) {
     Toasts& toasts = *game.toasts;
-    if (toasts.queue.empty() || toasts.gate) return;
+    if (toasts.popupQueue.empty()) return game.device.print("list is empty");
+    if (toasts.gate) return;
     toasts.gate = game.timers.after(toast_gate, [] {});
-    toasts.text.set_text(toasts.queue.front());
-    toasts.queue.pop_front();
+    toasts.popup_txt.set_text(toasts.popupQueue.front());
+    toasts.popupQueue.pop_front();
 
     game.tweens.cancel(toasts.group);
     toasts.group.to_front().set_alpha(1).set_y(hidden_y);
@@ -47,14 +48,14 @@ void show_next(Game& game) {
 
 void create_toast(Game& game) {
     Toasts& toasts = *game.toasts;
-    toasts.group = game.engine.display.stage().add_group({.x = game.W / 2, .y = hidden_y, .alpha = 0});
+    toasts.group = game.engine.display.stage().add_group({.x = game.W / 2 + 10, .y = hidden_y, .alpha = 0});
     toasts.group.add_image("images/mask/pop_small.png", {.alpha = 0.85});
-    toasts.text = toasts.group.add_text("", {.size = 14, .color = color::yellow, .width = 300});
+    toasts.popup_txt = toasts.group.add_text("", {.size = 14, .color = color::yellow, .width = 300});
 }
 
 void popup(Game& game, std::string text) {
-    game.toasts->queue.push_back(std::move(text));
-    show_next(game);
+    game.toasts->popupQueue.push_back(std::move(text));
+    popup_run(game);
 }
 
 }  // namespace zephra

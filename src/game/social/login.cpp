@@ -18,7 +18,7 @@
 namespace zephra {
 
 struct Login {
-    engine::Group prompt;  // to play as a guest
+    engine::Group txt_guest_play;  // with its tap area
     bool is_login = false;
     bool held = false;
 };
@@ -124,7 +124,7 @@ void create_guest_login(Game& game) {
     const auto prompt = game.group.ready.add_group({.x = game.W / 2, .visible = false});
     // Its area overlaps both start buttons, whose taps it must not share.
     prompt.to_back();
-    game.login->prompt = prompt;
+    game.login->txt_guest_play = prompt;
     prompt.add_text(
         "Guest Login",
         {.y = 295, .size = 13, .emboss = true, .alpha = game.device.info().is_android() ? 0.0 : 1.0});
@@ -132,7 +132,7 @@ void create_guest_login(Game& game) {
 }
 
 void show_guest_prompt(Game& game, bool shown) {
-    game.login->prompt.set_visible(shown);
+    game.login->txt_guest_play.set_visible(shown);
 }
 
 }  // namespace zephra

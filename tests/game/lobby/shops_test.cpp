@@ -12,6 +12,7 @@ TEST_F(Shops, OnlyAnOwnedItemCanBeTickedAndOnlyTheFirstComesTicked) {
     to_lobby();
     choose("ready_start.png");
     const auto expect_tick = [&](bool ticked) {
+        step();
         EXPECT_EQ(shows("kit/tick.png"), ticked);
         EXPECT_EQ(stored_setting("item_flag_bunsin"), ticked ? "true" : "false");
     };
@@ -49,7 +50,10 @@ TEST_F(Shops, TheGemPageSellsNothingAndLeadsToBothTabs) {
         tap_counter(game().elements.txt_gem);
         EXPECT_FALSE(shows("market/btn.png"));
         EXPECT_FALSE(shows("ready_won1.png"));
+        take_events();
         tap(locate("market/btn_1.png").box.center() + engine::Vec2{tab.x, 0});
+        EXPECT_THAT(take_events(harness::Event::Kind::sound),
+                    testing::ElementsAre("sounds/click.mp3", "sounds/click.mp3", "sounds/click_all.mp3"));
         EXPECT_TRUE(shows(tab.first_pack));
         EXPECT_TRUE(shows("market/btn.png"));
     }
@@ -125,6 +129,18 @@ TEST_F(Shops, TheStripOpensOnTheEquippedCharacterAndAnotherCanBeChosen) {
     EXPECT_EQ(stored_setting("equip_character"), "vivo");
     wait(2s);
     EXPECT_EQ(game().view_character, Character::vivo);
+}
+
+TEST_F(Shops, AnUnlockedCharacterWithoutAGoldPriceIsFree) {
+    set_player("gem = 60");
+    sql("INSERT INTO item (item_id, division) VALUES ('dure_lock', 'character')");
+    to_lobby();
+    open_characters();
+    tap_card_button("Dure");
+    EXPECT_TRUE(shows("Buy Dure for 0 gold?"));
+    choose("btn_check.png");
+    EXPECT_EQ(stored_setting("equip_character"), "dure");
+    EXPECT_EQ(stored_text("SELECT gold || ' ' || gem || ' ' || accrue_gold_use FROM user"), "1000 60 0");
 }
 
 TEST_F(Shops, ACharactersPopupShutsOffTheStripUntilItIsClosed) {

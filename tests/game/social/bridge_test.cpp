@@ -57,8 +57,10 @@ TEST_F(Bridge, AGuestPlaysUnderTheDeviceIdUntilALogin) {
     tap(engine::Vec2{game().W / 2 - 65, 317});
     wait(400ms);
     choose("btn_check.png");
-    EXPECT_EQ(game().dataTable.kakao_id, device().info().id);
-    EXPECT_EQ(game().dataTable.guest_play, true);
+    choose("ready_start.png");
+    EXPECT_THAT(take_events(Kind::bridge), ElementsAre("hide_admob"));
+    EXPECT_EQ(stored_setting("kakao_id"), device().info().id);
+    EXPECT_EQ(stored_setting("guest_play"), "true");
 
     deliver(local_user);
     EXPECT_THAT(take_events(Kind::bridge), IsEmpty());
