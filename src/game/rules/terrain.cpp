@@ -86,7 +86,9 @@ bool keeps_pace(Game& game) {
 }
 
 void slow_down(Game& game) {
-    const auto settle = [&game] { settle_speed(game, game.state.ready ? 1 : balance.speedNormal); };
+    // The tutorial plays on the lobby's ground, but at the pace of a run.
+    const bool strolls = game.state.ready && !game.gameVars.tutorial;
+    const auto settle = [&game, strolls] { settle_speed(game, strolls ? 1 : balance.speedNormal); };
     if (game.state.speed_decrease_block || game.ti.speed_decrease) return;
     if (game.speed_step > landing_speed_step) {
         set_speed(game, landing_speed_step);

@@ -16,6 +16,8 @@ void park_smoke(Game& game) {
 }
 
 void start_jump(Game& game) {
+    // The tutorial's line has the top of the screen.
+    game.elements.high.set_y(game.gameVars.tutorial ? 220 : 35);
     game.ti.timer_jump.cancel();
     game.ti.timer_jump = game.timers.every(
         100ms, [prompt = game.elements.high] { prompt.set_alpha(prompt.alpha() == 1 ? 0.5 : 1); });

@@ -80,7 +80,7 @@ void create_world(Game& game) {
     create_knife_warnings(game);
     create_celebration(game);
     game.elements.high =
-        game.gameVars.this_scene.add_image("images/ui_png/high.png", {.x = game.W / 2, .y = 35, .alpha = 0});
+        game.gameVars.this_scene.add_image("images/ui_png/high.png", {.x = game.W / 2, .alpha = 0});
     create_walls(game);
     create_cast(game);
     create_wipes(game);
