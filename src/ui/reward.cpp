@@ -47,13 +47,21 @@ std::string reward_icon(const Reward& reward) {
 }
 
 std::string reward_name(const App& app, const Reward& reward) {
-    if (const auto item = item_of(reward)) return app._s(join("item_", text_of(*item)));
+    if (const auto item = item_of(reward)) return item_name(app, *item);
     const std::string_view key = look_of(reward).name_key;
     return key.empty() ? "" : app._s(key);
 }
 
+std::string item_name(const App& app, RunItem id) {
+    return app._s(join("item_", text_of(id)));
+}
+
 std::string item_icon(RunItem id) {
     return std::string(item_icons[id]);
+}
+
+std::string character_portrait(Character id) {
+    return join("images/character/", text_of(id), ".png");
 }
 
 std::string character_thumb(Character id) {

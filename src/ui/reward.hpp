@@ -24,7 +24,9 @@ struct Reward {
 std::string reward_icon(const Reward& reward);
 std::string reward_name(const App& app, const Reward& reward);
 
+std::string item_name(const App& app, RunItem id);
 std::string item_icon(RunItem id);
+std::string character_portrait(Character id);
 std::string character_thumb(Character id);
 
 }  // namespace zephra

@@ -17,10 +17,6 @@ constexpr engine::Vec2 button_place{middle, 194};
 constexpr ById<Currency, const char*> buy_pictures{
     {"images/ui_png/ninmon/pay2_btn.png", "images/ui_png/ninmon/pay_btn.png"}};
 
-std::string portrait(Character id) {
-    return join("images/character/", text_of(id), ".png");
-}
-
 // Class D has no badge of its own.
 std::string class_badge(Character id) {
     const char rank = shop_info(id).rank;
@@ -37,7 +33,7 @@ std::string hp_line(const App& app, Character id) {
 
 void fill_popup(Game& game, engine::Group card, Character id) {
     add_picture(card, game._s("images/ui_png/character/detail.png"));
-    card.add_image(portrait(id), {.x = 78, .y = 106, .width = 88, .height = 104, .scale = 0.8});
+    card.add_image(character_portrait(id), {.x = 78, .y = 106, .width = 88, .height = 104, .scale = 0.8});
     card.add_image(class_badge(id), {.x = 33, .y = 55});
     card.add_text(
         character_name(game, id),
@@ -95,7 +91,7 @@ void create_character(Game& game, engine::Group group, const CharacterCard& card
     group.add_area({0, 0, 130, 136}).on_tap(unless_blocked(game, [&game, id] {
         detail_character(game, id);
     }));
-    group.add_image(portrait(id), {.x = middle, .y = 61, .width = 88, .height = 104});
+    group.add_image(character_portrait(id), {.x = middle, .y = 61, .width = 88, .height = 104});
     group.add_image(class_badge(id), {.x = 19, .y = 19});
     group.add_image("images/kit/info.png", {.x = 113, .y = 18});
     group.add_text(

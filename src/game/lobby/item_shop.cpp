@@ -33,10 +33,6 @@ namespace {
 constexpr ById<RunItem, double> quoted_figures{{balance.itemTimeBonus, balance.rocketRideTime.count(), 0, 0,
                                                 balance.relayBonusTimeBase, balance.revivalBonusTime}};
 
-std::string item_name(const App& app, RunItem id) {
-    return app._s(join("item_", text_of(id)));
-}
-
 void select_item(Game& game, RunItem id) {
     ItemShop& panel = *game.item_shop;
     select_shop_entry(game, panel.itemShopList, static_cast<std::size_t>(id));

@@ -132,12 +132,11 @@ void add_pet_select(Game& game, engine::Group well, Vec2 at) {
 void show_character(Game& game) {
     const Layout& layout = layout_of(game);
     const auto well = add_well(game, layout.character_well, character_name(game, game.character));
-    well.add_image(join("images/character/", text_of(game.character), ".png"),
-                   {.x = layout.picture.x,
-                    .y = layout.picture.y,
-                    .width = 66,
-                    .height = 78,
-                    .scale = layout.picture_scale});
+    well.add_image(character_portrait(game.character), {.x = layout.picture.x,
+                                                        .y = layout.picture.y,
+                                                        .width = 66,
+                                                        .height = 78,
+                                                        .scale = layout.picture_scale});
     add_level(well, layout.level, game.state.level, top_character_level);
     add_level_up(game, well, layout.character_button, character_level_price(game.state.level),
                  unless_blocked(game, [&game] { level_up_character(game); }));

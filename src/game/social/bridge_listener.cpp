@@ -4,6 +4,7 @@
 
 #include "app/logo_scene.hpp"
 #include "app/storage/settings_file.hpp"
+#include "game/run/star_count.hpp"
 #include "game/social/bridge_errors.hpp"
 #include "game/social/game_server.hpp"
 #include "game/social/json_fields.hpp"
@@ -46,7 +47,7 @@ void on_init(Game& game, const BridgeEvent& event) {
     if (text_field(event.fields, "status") == "login") return game.device.bridge()->call("local_user");
     loading(game, Loading::complete);
     show_guest_prompt(game, true);
-    game.remain_star = 5;
+    game.remain_star = full_stars;
 }
 
 void on_login(Game& game, const BridgeEvent& event) {

@@ -1,4 +1,5 @@
 #include "game/run/tutorial.hpp"
+#include "game/social/login.hpp"
 #include "run_test.hpp"
 
 namespace zephra {
@@ -6,11 +7,14 @@ namespace {
 
 class TutorialScriptTest : public RunTest {
 protected:
-    // Answers every wait after that long, and returns how far the world had come at each.
-    std::vector<int> play_through(Millis hesitation) {
+    void begin() {
         to_lobby();
         game().dataTable.tutorial = false;
         start_tutorial(game());
+    }
+
+    // Answers every wait after that long, and returns how far the world had come at each.
+    std::vector<int> play_through(Millis hesitation) {
         const int start = game().distance_raw;
         jump();
         EXPECT_EQ(game().jump_count, 0) << "nobody asked for a jump";
@@ -28,8 +32,10 @@ protected:
 
 TEST_F(TutorialScriptTest, KeepsItsPaceWithTheWorldAndEndsInTheLobby) {
     equip(Pet::toad);
+    begin();
     const auto prompt = play_through(0ms);
     EXPECT_EQ(prompt.size(), 10);
+    begin();
     EXPECT_EQ(play_through(10s + engine::frame_time), prompt);
 
     EXPECT_FALSE(game().gameVars.tutorial);
@@ -39,6 +45,17 @@ TEST_F(TutorialScriptTest, KeepsItsPaceWithTheWorldAndEndsInTheLobby) {
     EXPECT_EQ(game().speed_step, 1);
     EXPECT_EQ(game().audio.playing(1), game().tracks.music_ready.path);
     EXPECT_FALSE(game().elements.btn_launch.showing());
+    start_run();
+}
+
+TEST_F(TutorialScriptTest, ALoginWaitsUntilItIsOver) {
+    begin();
+    sql("INSERT INTO item (item_id, division, num) VALUES ('bunsin', 'item', 4)");
+    connect_login(game(), "me", "");
+    EXPECT_EQ(game().dataTable.item_num[RunItem::bunsin], 0);
+    EXPECT_EQ(play_through(0ms).size(), 10);
+    EXPECT_EQ(game().dataTable.item_num[RunItem::bunsin], 4);
+    wait(3s);
     start_run();
 }
 

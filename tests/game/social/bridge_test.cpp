@@ -50,6 +50,11 @@ TEST_F(Bridge, TheAndroidRoadLeadsThroughTheFriendsToALogin) {
     deliver(friends);
     EXPECT_THAT(logins, ElementsAre(EndsWith("friends : 1,2")));
     EXPECT_EQ(game().arr.arr_pet.size(), 1);
+
+    wait(1s);
+    tap(engine::Vec2{game().W - 90, 305});
+    wait(1s);
+    EXPECT_THAT(find_all("character/zephra.png"), SizeIs(1)) << "one card each, after two logins";
 }
 
 TEST_F(Bridge, AGuestPlaysUnderTheDeviceIdUntilALogin) {
