@@ -81,6 +81,11 @@ void stream_columns(Game& game) {
     delay -= game.applied_speed;
 }
 
+int map_travel(Game& game) {
+    // The stream has already counted the coming frame.
+    return game.map_column * column_travel - game.columns->column_delay - game.applied_speed;
+}
+
 void restart_columns(Game& game) {
     game.columns->column_delay = 0;
 }

@@ -1,0 +1,103 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+
+#include "autopilot/trial.hpp"
+
+namespace {
+
+using namespace autopilot;
+using zephra::balance;
+
+constexpr int widest_window = 15;
+
+std::vector<Leg> try_out(const std::filesystem::path& resources, const Trial& trial) {
+    harness::Harness harness;
+    harness.setup.options.resources = resources;
+    return play(harness, trial);
+}
+
+std::string mishaps_of(const std::vector<Leg>& legs, std::string_view style) {
+    std::string text;
+    for (const Leg& leg : legs) {
+        if (!leg.mishaps.empty())
+            text += fmt::format("  {}: hurt in {} at {}", style, leg.stage, fmt::join(leg.mishaps, ", "));
+    }
+    return text;
+}
+
+// The widest window with which both of its edges get through the real game.
+std::pair<int, std::string> measure_window(const std::filesystem::path& resources, Trial trial) {
+    std::string mishaps;
+    trial.window = widest_window;
+    for (const Style style : {Style::late, Style::early}) {
+        trial.style = style;
+        const std::vector<Leg> legs = try_out(resources, trial);
+        for (const Leg& leg : legs) trial.window = std::min(trial.window, leg.narrowest_window);
+        mishaps += mishaps_of(legs, style == Style::late ? "late" : "early");
+        if (trial.window == 0) break;
+    }
+    return {trial.window, mishaps};
+}
+
+// True when it is passable and fair.
+bool report_stage(const std::filesystem::path& resources, int world, int number) {
+    const Trial trial{.route = stage_and_next(world, number), .endless_time = true};
+    const std::vector<Leg> legs = try_out(resources, trial);
+    auto [window, faults] = measure_window(resources, trial);
+    faults += mishaps_of(legs, "greedy") + (window < fair_window(world) ? "  unfair" : "");
+
+    const Leg& leg = legs.front();
+    // Only a stage that follows another is greeted with a clock, and here each comes first.
+    const double greeting = world == 1 ? 0 : balance.bigClockBonusTime;
+    fmt::print("{:5} {:7.1f} {:5} {:6} {:+6.1f} {:4.0f} ms{}\n", leg.stage, leg.seconds, leg.gold, leg.score,
+               leg.clock + greeting, (window * engine::frame_time).count(), faults);
+    return faults.empty();
+}
+
+bool report_stages(const std::filesystem::path& resources, const std::vector<std::string>& names) {
+    fmt::print("stage seconds  gold  score  clock  window\n");
+    bool sound = true;
+    for (int world = 1; world <= std::ssize(balance.stageSetForLevels); ++world) {
+        for (int number = 1; number <= balance.stageSetForLevels[world - 1]; ++number) {
+            const std::string name = "level" + zephra::Stage::world(world, number).name;
+            const auto asks_for_it = [&](const std::string& asked) { return name.starts_with(asked); };
+            if (names.empty() || std::ranges::any_of(names, asks_for_it))
+                sound &= report_stage(resources, world, number);
+        }
+    }
+    return sound;
+}
+
+void report_runs(const std::filesystem::path& resources) {
+    for (const Player player : {Player{}, Player{zephra::Character::vivo, true}}) {
+        for (int number = 1; number <= balance.stageSetForLevels.front(); ++number) {
+            const std::vector<Leg> legs =
+                try_out(resources, {.route = whole_route(number), .player = player});
+            fmt::print("{:8}", player.upgraded ? "upgraded" : "new");
+            for (const Leg& leg : legs) fmt::print("  {}: {:2.0f}", leg.stage, leg.time_left);
+            fmt::print("{}\n", mishaps_of(legs, "greedy"));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path resources = std::filesystem::path(argv[0]).parent_path() / "resources";
+    std::vector<std::string> names;
+    bool runs = false;
+    CLI::App app("Plays the stages of Zephra Ninja by taps alone, and prints what each takes and gives.");
+    app.add_option("stages", names, "Such as level3_2, or level3 for a whole world; all of them by default");
+    app.add_option("--resources", resources, "The resources folder")->check(CLI::ExistingDirectory);
+    app.add_flag("--runs", runs, "Play whole runs instead, and print the time left after each stage");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        if (!runs) return report_stages(resources, names) ? 0 : 1;
+        report_runs(resources);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+}
