@@ -25,7 +25,7 @@ struct Reveal {
 namespace {
 
 constexpr auto fade_time = 200ms;
-constexpr double card_y = 50;
+constexpr engine::Vec2 card_place{45, 50};
 
 engine::Shape add_cover(const Game& game, engine::Group parent, engine::Color color) {
     return parent.add_rect(
@@ -111,16 +111,14 @@ void invite_tap(Game& game) {
 void new_card(Game& game, const OwnedPet& pet) {
     Reveal& reveal = *game.reveal;
     flash(game);
-    const auto card = reveal.card = make_card(game, reveal.root, pet, {-card_size.x, card_y});
+    const auto card = reveal.card = make_card(game, reveal.root, pet, {-card_size.x, card_place.y});
     const auto view = [&game, card, id = pet.item_id] {
         card.remove();
         show_card_detail(game, id);
     };
     reveal.btn_view = add_button(game, card, "images/btn/view.png",
                                  {.x = card_button_place.x, .y = card_button_place.y, .on_release = view});
-    // On wide screens the card keeps the pet company rather than hug the edge.
-    const double x = std::max(45.0, game.W / 2 - 195);
-    game.tweens.to(card, {.x = x, .delay = 1000ms, .time = 500ms});
+    game.tweens.to(card, {.x = card_place.x, .delay = 1000ms, .time = 500ms});
 }
 
 void new_pet(Game& game, Pet id, std::string_view result_line) {

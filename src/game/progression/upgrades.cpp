@@ -78,11 +78,12 @@ void level_up_character(Game& game) {
     const int level = game.state.level + 1;
     const auto store = [&] {
         update_user(game, "level = :level", {{"level", level}});
+        // Ahead of the missions' toasts.
+        game.db.after_commit([&game] { popup(game, game._s("purchase_complete")); });
         update_mission(game, Division::character_level, level, true);
     };
     const auto show = [&] {
         game.state.level = level;
-        popup(game, game._s("purchase_complete"));
         show_upgrades(game);
     };
     if (!spend(game, {{Currency::gold, *price}, store, show})) offer_currency_shop(game, Currency::gold);

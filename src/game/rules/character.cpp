@@ -157,8 +157,8 @@ void play(Game& game) {
     animate(game, std::nullopt);
 }
 
-void play_travelling(Game& game) {
-    play(game, game.state.ride ? Pose::ride : Pose::run);
+void end_attack(Game& game) {
+    play(game, game.state.action == Action::ride ? Pose::ride : Pose::run);
 }
 
 std::optional<Pose> nowAni(Game& game) {
@@ -186,8 +186,7 @@ bool defense(Game& game) {
     if (!now(game, Character::vivo) || game.random.fraction() >= chance) return false;
 
     play(game, Pose::attack);
-    game.abilities->block_end = game.timers.after(
-        block_time, [&game] { play(game, game.state.action == Action::ride ? Pose::ride : Pose::run); });
+    game.abilities->block_end = game.timers.after(block_time, [&game] { end_attack(game); });
     return true;
 }
 

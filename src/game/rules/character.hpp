@@ -25,7 +25,7 @@ void play(Game& game, Pose pose, bool keep = false);
 // Lets the current animation go on after a pause.
 void play(Game& game);
 // Back to running, or to sitting when on a ride.
-void play_travelling(Game& game);
+void end_attack(Game& game);
 std::optional<Pose> nowAni(Game& game);
 bool now(Game& game, Character id);
 

@@ -2,7 +2,7 @@
 
 #include "game/rules/companion_parts.hpp"
 #include "game/rules/pet_skills.hpp"
-#include "game/rules/wait.hpp"
+#include "game/rules/timed_steps.hpp"
 #include "game/run/character_swap.hpp"
 #include "game/scene/launch_button.hpp"
 

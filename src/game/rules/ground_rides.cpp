@@ -85,7 +85,7 @@ void raise_dust(Game& game, Millis time) {
 
 void clear_dust(Game& game) {
     game.tweens.cancel(game.elements.ride_eff);
-    game.elements.ride_eff.pause().set_frame(1).set_alpha(0);
+    game.tweens.to(game.elements.ride_eff.pause().set_frame(1), {.alpha = 0, .time = 100ms});
 }
 
 }  // namespace zephra

@@ -45,6 +45,7 @@ void restore_runner(Game& game) {
 
 void set_down(Game& game) {
     restore_runner(game);
+    // A hit or a box just before the leap has left the hidden runner seated.
     game.state.action = Action::jump;
     character::play(game, Pose::jump);
     start_invincibility(game, BlinkMode::blink, 1000ms);
@@ -99,7 +100,6 @@ void turn_into_hawk(Game& game) {
     play_sound(game, game.snd.change);
     restart(game, "hawk_cry", 1000ms, [&game] { play_sound(game, game.snd.hawk); });
 
-    character::play(game, Pose::jump);
     game.runner.run.body().set_velocity(0, -leap_speed);
     game.tweens.to(game.runner.run, {.alpha = 0, .delay = leap_time - fade_time, .time = fade_time});
     restart(game, next_step, fade_time, [&game] { vanish_in_smoke(game); });

@@ -93,8 +93,7 @@ void pull_free(Game& game) {
     game.state.slow = false;
     game.runner.run.set_time_scale(1);
     pitch(game, game.mySource, 1);
-    // A ball, a wire or a ride that came in between keeps the speed that it gave.
-    if (game.speed_step == dung_speed_step) set_speed(game, game.target_speed);
+    set_speed(game, game.target_speed);
 }
 
 void tread_in(Game& game, RunObject& dung) {
@@ -131,7 +130,6 @@ void fall_into_pit(Game& game) {
 }
 
 void meet_enemy(Game& game, RunObject& enemy) {
-    if (game.state.game_over) return;
     if (game.state.item_shield) {
         break_shield(game);
     } else if (character::defense(game)) {
@@ -147,7 +145,6 @@ void meet_enemy(Game& game, RunObject& enemy) {
 }
 
 void meet_obstacle(Game& game, RunObject& obstacle) {
-    if (game.state.game_over) return;
     const bool is_dung = obstacle.name2 == ObjectType::dung;
     if (obstacle.flower.visible()) {
         pick_flower(game, obstacle);

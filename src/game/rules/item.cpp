@@ -6,7 +6,7 @@
 #include "game/rules/companion.hpp"
 #include "game/rules/layout.hpp"
 #include "game/rules/rides.hpp"
-#include "game/rules/wait.hpp"
+#include "game/rules/timed_steps.hpp"
 #include "game/run/character_swap.hpp"
 #include "game/scene/effects.hpp"
 #include "game/scene/geometry.hpp"

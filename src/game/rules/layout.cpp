@@ -23,7 +23,7 @@ struct Build {
 
 constexpr ById<Character, Build> builds{{{
     {0.85, -23, 20, 30, 40, 10},     // zephra
-    {0.95, -50, 20, 30, 40, 8},      // dure
+    {0.95, -50, 0, 30, 40, 8},       // dure
     {0.75, -20, 20, 30, 45, 11},     // vivo
     {0.73, -5, 30, 47, 56, 17},      // master
     {0.8, -15, 25, 45, 40, 12, 5},   // davo_riz

@@ -5,7 +5,6 @@
 #include "game/rules/character.hpp"
 #include "game/rules/contact_rules.hpp"
 #include "game/rules/hawk.hpp"
-#include "game/rules/poses.hpp"
 #include "game/rules/power_ups.hpp"
 #include "game/rules/rides.hpp"
 #include "game/rules/timed_steps.hpp"
@@ -74,7 +73,7 @@ void break_box(Game& game, engine::Vec2 place) {
 
     if (game.state.action == Action::line) return;
     character::play(game, Pose::attack);
-    restart(game, game.ti.item_break, 400ms, [&game] { recover_pose(game); });
+    restart(game, game.ti.item_break, 400ms, [&game] { character::end_attack(game); });
 }
 
 }  // namespace

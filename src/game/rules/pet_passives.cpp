@@ -3,7 +3,7 @@
 #include "game/rules/companion_parts.hpp"
 #include "game/rules/pet_skills.hpp"
 #include "game/rules/pet_throws.hpp"
-#include "game/rules/wait.hpp"
+#include "game/rules/timed_steps.hpp"
 #include "game/scene/start_coin.hpp"
 
 namespace zephra {

@@ -81,13 +81,12 @@ void announce_treasure(Game& game, const RunObject& treasure, int amount) {
     pop_over_runner(game, gain, amount);
 }
 
-// The stage log leaves the share out.
+// The stage log leaves the share out, and the HUD shows it with the next pickup.
 void add_wopa_share(Game& game, ObjectType type) {
     const int extra = static_cast<int>(treasure_value(type) * pet_skill_value(game, 2) / 100);
     if (extra == 0) return;
     const Gain gain = gain_of(type);
     (gain == Gain::gold ? game.run_gold : game.run_score) += extra;
-    draw_run_counters(game);
     const engine::Node pet = game.elements.pet;
     startCoin(game, ObjectType::gem_eff1, {.x = pet.x() + 30, .y = pet.y() + 30});
     pop_over_pet(game, gain, extra);

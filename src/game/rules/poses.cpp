@@ -6,7 +6,7 @@
 namespace zephra {
 
 void recover_pose(Game& game) {
-    if (game.state.action != Action::line) character::play_travelling(game);
+    if (game.state.action != Action::line) character::play(game, game.state.ride ? Pose::ride : Pose::run);
 }
 
 void somersault(Game& game) {

@@ -5,7 +5,7 @@
 
 namespace zephra {
 
-// Back to running or riding after a hit or a blow, unless the runner hangs from a wire by then.
+// Back to running or riding after a hit, unless the runner hangs from a wire by then.
 void recover_pose(Game& game);
 
 // A backward roll that opens into a jump, unless the runner has landed first.

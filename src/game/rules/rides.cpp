@@ -75,11 +75,11 @@ Millis trained_time(const Game& game, Millis base) {
     return base + (game.skillLevels[Skill::training] - 1) * time_per_training_level;
 }
 
-engine::Tween raise_ride(Game& game, Ride ride, engine::Vec2 from, double to_y, engine::Callback then) {
+void raise_ride(Game& game, Ride ride, engine::Vec2 from, double to_y, engine::Callback then) {
     const engine::Sprite sprite = game.elements.rides[ride];
     game.tweens.cancel(sprite);  // it may still be on its way out
     sprite.play().move_to(from).body().set_sensor(true).set_velocity(0, 0).set_active(true);
-    return game.tweens.to(sprite, {.y = to_y, .time = 200ms, .then = std::move(then)});
+    game.tweens.to(sprite, {.y = to_y, .time = 200ms, .then = std::move(then)});
 }
 
 void send_ride_away(Game& game, Ride ride, Millis time) {
@@ -108,8 +108,8 @@ void load_ride(Game& game, Ride ride, std::optional<Millis> time) {
         game.audio.play(game.tracks.snd_rocket, {.channel = rocket_channel, .loop = true});
     }
     const Millis duration = time.value_or(trained_time(game, ride_time));
-    game.ti.ride_ani = raise_ride(game, ride, {runner_home_x(game) + kind.start_x, H + 150}, kind.start_y,
-                                  [&game, ride, duration] { start_ride_time(game, ride, duration); });
+    raise_ride(game, ride, {runner_home_x(game) + kind.start_x, H + 150}, kind.start_y,
+               [&game, ride, duration] { start_ride_time(game, ride, duration); });
 }
 
 void stop_ride(Game& game, bool immediately) {

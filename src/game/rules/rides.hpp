@@ -23,7 +23,7 @@ void steer_rides(Game& game);
 Millis trained_time(const Game& game, Millis base);
 
 // A ride's sprite rises from `from` as a sensor, and leaves to the left.
-engine::Tween raise_ride(Game& game, Ride ride, engine::Vec2 from, double to_y, engine::Callback then = {});
+void raise_ride(Game& game, Ride ride, engine::Vec2 from, double to_y, engine::Callback then = {});
 void send_ride_away(Game& game, Ride ride, Millis time = 300ms);
 
 }  // namespace zephra

@@ -81,7 +81,7 @@ void roll_out_hard_landing(Game& game, const RunObject& platform, double fall_sp
 
 bool keeps_pace(Game& game) {
     const State& state = game.state;
-    return state.slow || state.ride_type == RideType::fly || state.game_over_screen || state.is_restart ||
+    return state.slow || state.ride_type == RideType::fly || state.game_over_screen ||
            character::checkActive(game, Character::zi_ruza);
 }
 

@@ -22,8 +22,7 @@ void count_distance(Game& game) {
     const int meters = game.distance_raw / steps_per_meter;
     if (meters == game.distance_meter) return;
     game.distance_meter = meters;
-    // What the world travels as it slows down does not count for the result.
-    if (!game.state.game_over) game.elements.txt_distance.set_text(join(meters, "m"));
+    game.elements.txt_distance.set_text(join(meters, "m"));
 }
 
 // The camera only ever follows upwards.

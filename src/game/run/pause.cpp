@@ -107,9 +107,13 @@ void go_on(Game& game) {
     resume(game);
 }
 
+double panel_center(const Game& game) {
+    return game.W / 2 + 5;
+}
+
 void add_choice(Game& game, const char* picture, double offset, void (*choose)(Game&)) {
     add_button(game, game.group.pause, picture,
-               {.x = game.W / 2 + offset,
+               {.x = panel_center(game) + offset,
                 .y = H - 120,
                 .width = button_size.x,
                 .height = button_size.y,
@@ -122,7 +126,7 @@ void add_choice(Game& game, const char* picture, double offset, void (*choose)(G
 void create_pause_panel(Game& game) {
     game.group.pause = game.gameVars.this_scene.add_group({.visible = false});
     game.group.pause.add_image("images/kit/panel.png",
-                               {.x = game.W / 2, .y = 189, .width = 232, .height = 136, .slice = 28});
+                               {.x = panel_center(game), .y = 189, .width = 232, .height = 136, .slice = 28});
     add_choice(game, "images/btn/btn_main.png", -50, give_up);
     add_choice(game, "images/btn/btn_resume.png", 50, go_on);
 }

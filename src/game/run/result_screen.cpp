@@ -5,6 +5,7 @@
 #include "app/audio.hpp"
 #include "app/wallet.hpp"
 #include "game/run/advertisement.hpp"
+#include "game/run/character_swap.hpp"
 #include "game/run/go_main.hpp"
 #include "game/run/result_bonuses.hpp"
 #include "game/run/run_start.hpp"
@@ -54,9 +55,8 @@ void press_restart(Game& game) {
     hide_admob(game);
     play_sound(game, game.snd.click);
     sweep_up_run(game);
-    game.state.is_restart = true;
     lay_floor_after_parking(game, 650);
-    game.runner.run.body().set_velocity(0, 0);
+    game.runner.run.move_to(game.W + 100, standing_y).body().set_velocity(0, 0);
     load_data(game, Stage::lobby());
     request_start(game, StartButton::result);
 }
@@ -119,7 +119,7 @@ void reset_lines(Game& game) {
     for (const auto& line : {screen.txt_result_score, screen.txt_bonus_score, screen.txt_total_score}) {
         line.set_text("0");
     }
-    screen.txt_result_distance.set_text("0m");
+    screen.txt_result_distance.set_text("m");
     screen.txt_highscore.set_text(join(game.userInfo.highscore));
     screen.result_highscore.hide();
     show_result_bonuses(game, screen.result_bonus);

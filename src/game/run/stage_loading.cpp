@@ -147,7 +147,6 @@ void load_data(Game& game, const Stage& stage, const StageLoad& load) {
     greet(game, stage, load);
     take_cells(game, stage);
     if (load.is_ready && !game.gameVars.tutorial) start_ready(game);
-    if (std::exchange(game.state.is_restart, false)) game.runner.run.move_to(game.W + 100, standing_y);
 
     if (load.is_start) {
         start_stage(game, load);
