@@ -192,7 +192,7 @@ private:
         const double foothold =
             std::min(box.right() - platform.core.left(), platform.core.right() - box.left());
         return now_.fall_speed >= 0 && feet_before <= platform.core.top() + skin &&
-               (stood || foothold >= 2 * forecast_.margin);
+               (stood || foothold >= forecast_.margin);
     }
 
     // The runner passes cleanly through a platform that its head has opened, unless its feet stop inside.
@@ -232,11 +232,13 @@ private:
 
 }  // namespace
 
-std::uint64_t Moment::key(double grain) const {
-    std::uint64_t hash = std::bit_cast<std::uint64_t>(knife_frames);
-    const long parts[] = {travel, std::lround(y / grain), std::lround(fall_speed / (10 * grain)),
-                          jumps | standing << 2 | on_spring << 3 | has_net << 4 | slows_in << 5,
-                          speed | next_speed << 8 | (slide ? slide_frames + 1 : 0) << 16};
+std::uint64_t Moment::key(int grain) const {
+    std::uint64_t hash = 0;
+    for (const std::uint8_t frames : knife_frames) hash = hash << 8 | (frames + grain - 1) / grain;
+    const long parts[] = {
+        travel / grain, std::lround(y / grain), std::lround(fall_speed / (10 * grain)),
+        jumps | standing << 2 | on_spring << 3 | has_net << 4 | (slows_in + grain - 1) / grain << 5,
+        speed | next_speed << 8 | (slide ? slide_frames + 1 : 0) << 16};
     for (const long part : parts) {
         hash = (hash ^ part) * 0x9e3779b97f4a7c15;
         hash ^= hash >> 29;

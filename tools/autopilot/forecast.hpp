@@ -32,8 +32,8 @@ struct Moment {
     std::array<std::uint8_t, 8>
         knife_frames{};  // since each of the latest was warned of; 0 once it has passed
 
-    // The same for moments that differ by less than `grain` in height, and in nothing else.
-    std::uint64_t key(double grain) const;
+    // The same for moments that are alike to within `grain` units, frames and twelfths of a column.
+    std::uint64_t key(int grain) const;
 };
 
 // What differs from one character to the next.

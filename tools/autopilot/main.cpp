@@ -26,26 +26,30 @@ std::string mishaps_of(const std::vector<Leg>& legs, std::string_view style) {
     return text;
 }
 
-// The widest window with which both of its edges get through the real game.
-std::pair<int, std::string> measure_window(const std::filesystem::path& resources, Trial trial) {
-    std::string mishaps;
-    trial.window = widest_window;
+// The leg with the narrowest window that the safe road leaves, played at both of its edges.
+Leg measure_window(const std::filesystem::path& resources, Trial trial, std::string& faults) {
+    Leg tightest{.narrowest_window = widest_window};
     for (const Style style : {Style::late, Style::early}) {
         trial.style = style;
+        trial.window = std::max(1, tightest.narrowest_window);
         const std::vector<Leg> legs = try_out(resources, trial);
-        for (const Leg& leg : legs) trial.window = std::min(trial.window, leg.narrowest_window);
-        mishaps += mishaps_of(legs, style == Style::late ? "late" : "early");
-        if (trial.window == 0) break;
+        for (const Leg& leg : legs) {
+            if (leg.narrowest_window < tightest.narrowest_window) tightest = leg;
+        }
+        faults += mishaps_of(legs, style == Style::late ? "late" : "early");
     }
-    return {trial.window, mishaps};
+    return tightest;
 }
 
 // True when it is passable and fair.
 bool report_stage(const std::filesystem::path& resources, int world, int number) {
     const Trial trial{.route = stage_and_next(world, number), .endless_time = true};
     const std::vector<Leg> legs = try_out(resources, trial);
-    auto [window, faults] = measure_window(resources, trial);
-    faults += mishaps_of(legs, "greedy") + (window < fair_window(world) ? "  unfair" : "");
+    std::string faults = mishaps_of(legs, "greedy");
+    const Leg tightest = measure_window(resources, trial, faults);
+    const int window = tightest.narrowest_window;
+    if (window < fair_window(world))
+        faults += fmt::format("  unfair in {} at {}", tightest.stage, tightest.narrowest_at);
 
     const Leg& leg = legs.front();
     // Only a stage that follows another is greeted with a clock, and here each comes first.

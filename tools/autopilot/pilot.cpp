@@ -9,11 +9,13 @@ namespace autopilot {
 
 namespace {
 
-constexpr double margin = 4;
-constexpr double deepest_bob = 12;
+constexpr double margin = 10;
 constexpr int greedy_window = 3;
 constexpr int spawn_lead = 22;  // columns from where things are spawned to the runner
-constexpr int look_past_stage = 80 * column_travel;
+
+// The safe road looks two to three strides ahead, which is further than the longest flight.
+constexpr int stride = 80 * column_travel;
+constexpr int strides_ahead = 3;
 
 Physique physique_of(const zephra::Game& game) {
     const zephra::RunnerLayout& runner = game.runner;
@@ -39,40 +41,46 @@ bool Pilot::taps() {
     const zephra::State& state = game_.state;
     if (!state.play || state.pause || state.game_over || state.ending || state.sky) return false;
     observe();
+    set_goals();
     const bool is_free = !state.view_ride && !state.ride && (!state.jump_block || now_.slide);
-    const bool tap = is_free && decide();
+    const bool has_landed = now_.slide || now_.jumps == game_.jump_count;
+    const bool tap = is_free && has_landed && decide();
     now_ = forecast_.regardless(now_, tap);
     return tap;
 }
 
 // What was worked out holds only for one goal and one runner.
-void Pilot::face_stage() {
+void Pilot::set_goals() {
     const int stage = game_.gameVars.levelCount - 1;
     const Physique physique = physique_of(game_);
-    if (stage == stage_ && physique.box == forecast_.physique.box) return;
-    stage_ = stage;
+    const bool is_new_runner = physique.box != forecast_.physique.box;
     forecast_.physique = physique;
-    goal_ = std::min(course_.start_of(stage + 1) + look_past_stage, course_.end());
-    safe_roads_.clear();
-    rich_road_.emplace(forecast_, goal_);
+    if (std::exchange(stage_, stage) != stage || is_new_runner)
+        rich_road_.emplace(forecast_, std::min(course_.start_of(stage + 1) + stride, course_.end()));
+
+    const int goal = std::min((now_.travel / stride + strides_ahead) * stride, course_.end());
+    if (std::exchange(goal_, goal) != goal || is_new_runner) safe_roads_.clear();
 }
 
-// The game has the last word on all that can be seen; the timers of wires and knives run on as forecast.
+// The timers of wires and knives cannot be seen, and run on as forecast.
 void Pilot::observe() {
-    face_stage();
-    const engine::Node run = game_.runner.run;
-    now_.travel = course_.start_of(stage_) + map_travel(game_);
+    now_.travel = course_.start_of(game_.gameVars.levelCount - 1) + map_travel(game_);
     now_.speed = game_.applied_speed;
     now_.next_speed = game_.speed_step;
     now_.has_net = game_.state.ride_zephra;
     if (game_.state.action != zephra::Action::line) now_.slide = nullptr;
-    if (!now_.slide) now_.jumps = game_.jump_count;
 
-    // Clouds, spans and subway cars bob under the runner, which the forecast leaves out.
-    if (now_.standing && now_.jumps == 0 && std::abs(run.y() - now_.y) < deepest_bob) return;
+    // Clouds, spans and subway cars bob under the runner. The forecast leaves that out, and its margin allows
+    // for it, so it stands for as long as the game keeps that close.
+    const engine::Node run = game_.runner.run;
+    const double fall_speed = run.body().velocity().y;
+    const bool moves_alike = now_.standing ? fall_speed > -1 : std::abs(fall_speed - now_.fall_speed) < 1;
+    const bool is_close = moves_alike && std::abs(run.y() - now_.y) <= margin + 1;
+    if (!now_.slide && !(is_close && now_.standing)) now_.jumps = game_.jump_count;
+    if (is_close) return;
     now_.y = run.y();
-    now_.fall_speed = run.body().velocity().y;
-    now_.standing = now_.fall_speed == 0 && now_.jumps == 0;
+    now_.fall_speed = fall_speed;
+    now_.standing = std::abs(fall_speed) < 1 && now_.jumps == 0;
 }
 
 SafeRoad& Pilot::safe_road(int window) {

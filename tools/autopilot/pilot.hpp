@@ -31,7 +31,7 @@ public:
 
 private:
     void observe();
-    void face_stage();
+    void set_goals();
     bool decide();
     bool decide_safely();
     bool decide_greedily();

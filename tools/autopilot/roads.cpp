@@ -7,8 +7,8 @@ namespace autopilot {
 
 namespace {
 
-constexpr double fine_grain = 0.5;
-constexpr double coarse_grain = 8;
+constexpr int fine_grain = 1;
+constexpr int coarse_grain = column_travel;
 constexpr int hopeless = -1'000'000'000;
 constexpr int tap_cost = 3;
 
@@ -77,7 +77,7 @@ int RichRoad::gain(Moment now, bool tap) {
 
     for (const Prize& prize : forecast_.course.prizes_in(now.travel / column_travel)) {
         const double apart = std::abs(prize.y - now.y - box.center().y);
-        if (apart < box.height / 2 + std::min(prize.radius, coarse_grain)) gained += prize.worth;
+        if (apart < box.height / 2 + prize.radius / 4) gained += prize.worth;
     }
     const int rest = best_from(now);
     return rest == hopeless ? hopeless : gained + rest;

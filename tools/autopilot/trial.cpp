@@ -59,7 +59,10 @@ public:
         leg.clock += state.game_time - time_;
         if (endless_time) state.game_time = held_time;
         leg.time_left = time_ = state.game_time;
-        leg.narrowest_window = std::min(leg.narrowest_window, pilot.take_narrowest_window());
+        if (const int window = pilot.take_narrowest_window(); window <= leg.narrowest_window) {
+            leg.narrowest_window = window;
+            leg.narrowest_at = pilot.column();
+        }
 
         const bool in_trouble = (state.damage && game_.current_blink_mode != BlinkMode::blink) ||
                                 state.slow || state.action == Action::dead;

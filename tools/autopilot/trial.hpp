@@ -36,6 +36,7 @@ struct Leg {
     double clock = 0;  // run time gained, less what was lost
     double time_left = 0;
     int narrowest_window = 0;
+    int narrowest_at = 0;      // its column
     std::vector<int> mishaps;  // the columns of hits and falls
 };
 
