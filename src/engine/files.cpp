@@ -39,10 +39,10 @@ std::string read_file(const fs::path& path) {
     return content;
 }
 
-bool write_to_disk(const fs::path& path, std::string_view content) {
+bool write_file(const fs::path& path, std::string_view content, Flush flush) {
     const File file{std::fopen(path.c_str(), "wb")};
     return file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+           std::fflush(file.get()) == 0 && (flush == Flush::later || fdatasync(fileno(file.get())) == 0);
 }
 
 }  // namespace
@@ -68,10 +68,11 @@ std::optional<std::string> Files::read_document(std::string_view name) const {
     return read_file(document(name));
 }
 
-void Files::write_document(std::string_view name, std::string_view content) const {
+void Files::write_document(std::string_view name, std::string_view content, Flush flush) const {
     const fs::path path = document(name);
     const fs::path draft = path.string() + ".new";
-    if (!write_to_disk(draft, content) || std::rename(draft.c_str(), path.c_str()) != 0) fail("write", path);
+    if (!write_file(draft, content, flush) || std::rename(draft.c_str(), path.c_str()) != 0)
+        fail("write", path);
 }
 
 }  // namespace engine

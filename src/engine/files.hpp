@@ -7,6 +7,12 @@
 
 namespace engine {
 
+/// When a write goes from the system's cache to the disk. It is safe from a kill either way.
+enum class Flush {
+    now,    ///< safe from a power cut too, for a wait of a frame or several
+    later,  ///< for a run: left to the system, so a power cut may lose it, or tear it as it is written
+};
+
 /// The two directories of an application. Every failure is a `std::runtime_error` that names the file.
 class Files {
 public:
@@ -21,8 +27,8 @@ public:
     std::string read_resource(std::string_view path) const;
     /// Nothing when there is no such file; one that exists and cannot be read throws.
     std::optional<std::string> read_document(std::string_view name) const;
-    /// Replaces the file in one step: a kill or a power cut leaves the old content or the new.
-    void write_document(std::string_view name, std::string_view content) const;
+    /// Replaces the file in one step: a kill leaves the old content or the new.
+    void write_document(std::string_view name, std::string_view content, Flush flush = Flush::now) const;
 
 private:
     std::filesystem::path documents_, resources_;

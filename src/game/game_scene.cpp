@@ -171,6 +171,7 @@ void destroyScene(Game& game) {
 }  // namespace
 
 void add_game_scene(Game& game) {
+    prefetch_first_view(game);
     game.engine.scenes.add(game_scene_name,
                            {
                                .create = [&game](engine::Group view) { createScene(game, view); },

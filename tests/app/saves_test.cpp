@@ -108,6 +108,25 @@ TEST_F(Saves, ADamagedDatabaseEndsStartUpAndIsLeftAlone) {
     EXPECT_EQ(game().wallet_gold(), 1000);
 }
 
+TEST_F(Saves, OnlyAWriteThatAsksToIsSparedTheWaitForTheDisk) {
+    start();
+    const auto waits = [&] {
+        return game().db.query("PRAGMA synchronous").at(0).integer("synchronous") != 0;
+    };
+    const auto earn_in_a_run = [&] {
+        transact(
+            game(), [&] { update_user(game(), "gold = gold + 1"); }, engine::Flush::later);
+    };
+    earn_in_a_run();
+    EXPECT_FALSE(waits());
+    EXPECT_EQ(stored("SELECT gold FROM user"), 1001);
+
+    transact(game(), [&] { EXPECT_TRUE(waits()); });
+    earn_in_a_run();
+    update_user(game(), "gem = 1");
+    EXPECT_TRUE(waits());
+}
+
 TEST_F(Saves, DocumentsThatCannotBeWrittenEndStartUp) {
     write("a_file", "");
     setup.options.documents = documents() / "a_file" / "below";

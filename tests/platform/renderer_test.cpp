@@ -132,6 +132,11 @@ TEST_F(Drawing, EveryScriptIsInkedWhereItsBoxSays) {
     }
 }
 
+TEST_F(Drawing, LettersAreKerned) {
+    const auto width = [&](const char* words) { return stage().add_text(words, {.size = 100}).width(); };
+    EXPECT_LT(width("AV"), width("A") + width("V") - 1);
+}
+
 TEST_F(Drawing, AMissingOrBrokenPictureIsNamedAndTheRestIsStillDrawn) {
     const auto fails_naming = [](const char* file) {
         return testing::ThrowsMessage<std::runtime_error>(HasSubstr(file));
@@ -142,7 +147,7 @@ TEST_F(Drawing, AMissingOrBrokenPictureIsNamedAndTheRestIsStillDrawn) {
         EXPECT_THAT([&] { stage().add_image(name); }, fails_naming(name));
     }
 
-    std::fstream{resources.path() / picture("rotten.png", {red})}.seekp(42) << "rot";
+    std::fstream{resources.path() / picture("rotten.png", {red})}.seekp(-24, std::ios::end) << "rot";
     fill(stage(), green);
     stage().add_image("rotten.png", {.x = 50, .y = 50});
     EXPECT_THAT([&] { capture(); }, fails_naming("rotten.png"));

@@ -1,11 +1,9 @@
 #include "platform/video/window.hpp"
 
-#include <signal.h>
-
 #include "config.hpp"
+#include "harness/virtual_display.hpp"
 #include "platform/device/desktop_device.hpp"
 #include "platform/main_loop.hpp"
-#include "platform/owned.hpp"
 #include "platform/video/gallery.hpp"
 #include "platform/video/png.hpp"
 #include "support/rig_test.hpp"
@@ -19,22 +17,6 @@ using testing::HasSubstr;
 void shell(const std::string& command) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
-
-/// An X server of the test's own, which becomes the process's display.
-class VirtualDisplay {
-public:
-    VirtualDisplay() : server_(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24", "r")) {
-        int number = 0;
-        if (std::fscanf(server_.get(), "%d %d", &process_, &number) != 2) throw std::runtime_error{"no Xvfb"};
-        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
-        unsetenv("WAYLAND_DISPLAY");
-    }
-    ~VirtualDisplay() { kill(process_, SIGTERM); }
-
-private:
-    Owned<FILE, pclose> server_;
-    pid_t process_ = 0;
-};
 
 /// A card that turns when it is tapped.
 void build_scene(engine::Engine& engine) {
@@ -60,7 +42,7 @@ struct RealWindow : support::RigTest {
     /// Plays the scene in a real window, runs `xdotool` on it, and photographs the display after the Escape
     /// key that must end those commands.
     Bitmap play(const std::string& xdotool) {
-        const VirtualDisplay display;
+        const harness::VirtualDisplay display;
         const engine::Files files{documents(), setup.options.resources};
         const Content content = zephra::content_for(setup.options);
         Window window{Window::Place::desktop, "test", setup.options.screen, content};

@@ -88,10 +88,17 @@ std::vector<Row> Database::query(std::string_view sql, std::initializer_list<Par
     return rows;
 }
 
-void Database::transaction(const std::function<void()>& writes, const std::function<void()>& undo) {
+void Database::run(std::string_view sql, std::initializer_list<Param> params) {
+    if (!in_transaction_) set_flush(engine::Flush::now);
+    query(sql, params);
+}
+
+void Database::transaction(const std::function<void()>& writes, const std::function<void()>& undo,
+                           engine::Flush flush) {
     if (in_transaction_) return writes();
 
-    run("BEGIN IMMEDIATE");
+    set_flush(flush);
+    query("BEGIN IMMEDIATE");
     in_transaction_ = true;
     try {
         writes();
@@ -101,7 +108,7 @@ void Database::transaction(const std::function<void()>& writes, const std::funct
         after_commit_.clear();
         if (undo) undo();
         // After some errors SQLite has rolled back already.
-        if (sqlite3_get_autocommit(handle_.get()) == 0) run("ROLLBACK");
+        if (sqlite3_get_autocommit(handle_.get()) == 0) query("ROLLBACK");
         throw;
     }
     in_transaction_ = false;
@@ -111,6 +118,12 @@ void Database::transaction(const std::function<void()>& writes, const std::funct
 void Database::after_commit(std::function<void()> action) {
     if (!in_transaction_) return action();
     after_commit_.push_back(std::move(action));
+}
+
+void Database::set_flush(engine::Flush flush) {
+    if (flush == flush_) return;
+    query(flush == engine::Flush::now ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF");
+    flush_ = flush;
 }
 
 void Database::fail(std::string_view reason) const {

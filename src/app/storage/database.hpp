@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/files.hpp"
+
 struct sqlite3;
 
 namespace zephra {
@@ -47,20 +49,23 @@ public:
 
     // `sql` is always our own text: whatever comes from outside goes in as a parameter.
     std::vector<Row> query(std::string_view sql, std::initializer_list<Param> params = {});
-    void run(std::string_view sql, std::initializer_list<Param> params = {}) { query(sql, params); }
+    void run(std::string_view sql, std::initializer_list<Param> params = {});
 
     // All that `writes` stores, or none of it and then `undo`. An inner transaction joins the outer one.
-    void transaction(const std::function<void()>& writes, const std::function<void()>& undo = {});
+    void transaction(const std::function<void()>& writes, const std::function<void()>& undo = {},
+                     engine::Flush flush = engine::Flush::now);
 
     // Runs once the open transaction has committed and never if it fails; outside one, at once.
     void after_commit(std::function<void()> action);
 
 private:
+    void set_flush(engine::Flush flush);
     [[noreturn]] void fail(std::string_view reason) const;
     void check(int result) const;
 
     std::filesystem::path file_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    engine::Flush flush_ = engine::Flush::now;
     bool in_transaction_ = false;
     std::vector<std::function<void()>> after_commit_;
 };

@@ -2,8 +2,9 @@
 
 namespace zephra {
 
-void transact(App& app, const std::function<void()>& writes) {
-    app.db.transaction(writes, [&app, before = app.userInfo] { app.userInfo = before; });
+void transact(App& app, const std::function<void()>& writes, engine::Flush flush) {
+    app.db.transaction(
+        writes, [&app, before = app.userInfo] { app.userInfo = before; }, flush);
 }
 
 void update_user(App& app, std::string_view assignments, std::initializer_list<Param> params) {

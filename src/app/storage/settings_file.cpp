@@ -10,8 +10,8 @@ void loadData(App& app) {
     app.dataTable = parse_data_table(*text);
 }
 
-void saveData(App& app) {
-    app.engine.files.write_document(file_name, data_table_text(app.dataTable));
+void saveData(App& app, engine::Flush flush) {
+    app.engine.files.write_document(file_name, data_table_text(app.dataTable), flush);
 }
 
 }  // namespace zephra

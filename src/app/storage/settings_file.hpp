@@ -8,6 +8,6 @@ namespace zephra {
 void loadData(App& app);
 
 // Replaces the file in one step, so a kill leaves the old settings or the new.
-void saveData(App& app);
+void saveData(App& app, engine::Flush flush = engine::Flush::now);
 
 }  // namespace zephra

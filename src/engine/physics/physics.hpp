@@ -86,6 +86,8 @@ public:
 
     std::size_t body_count() const;
     void step();
+    // For measuring the simulation by itself.
+    World& world() { return *world_; }
 
 private:
     std::unique_ptr<World> world_;

@@ -39,11 +39,12 @@ bool is_owned(const Game& game, RunItem id) {
 bool spend_items(Game& game, const Basket& basket) {
     bool spent = false;
     game.engine.errors.guard([&] {
-        transact(game, [&] {
+        const auto writes = [&] {
             for (const RunItem id : all_ids<RunItem>) {
                 if (basket[id]) store_items(game, id, -1);
             }
-        });
+        };
+        transact(game, writes, engine::Flush::later);
         spent = true;
     });
     return spent;

@@ -66,11 +66,12 @@ Missions advance_missions(Game& game, const RunResult& result) {
 
 Credit credit_run(Game& game, const RunResult& result) {
     Credit credit{.new_record = result.total > game.userInfo.highscore};
-    transact(game, [&] {
+    const auto writes = [&] {
         change_wallet(game, {.gold = game.run_gold * game.state.bonus_gold_rate});
         credit.list_mission = advance_missions(game, result);
         if (credit.new_record) update_user(game, "highscore = :total", {{"total", result.total}});
-    });
+    };
+    transact(game, writes, engine::Flush::later);
     return credit;
 }
 
@@ -105,7 +106,7 @@ void announce_first(Game& game, const Missions& missions) {
 void show_mission_dialogs(Game& game, const Missions& missions) {
     if (missions.empty()) {
         border_levelup(game);
-        saveData(game);
+        saveData(game, engine::Flush::later);
     } else {
         game.timers.after(beat, [&game, missions] { announce_first(game, missions); });
     }

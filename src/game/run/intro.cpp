@@ -50,7 +50,7 @@ void begin_first_stage(Game& game) {
 
     // Last, so that the run goes on even if the file cannot be written.
     ++game.dataTable.play_time;
-    saveData(game);
+    saveData(game, engine::Flush::later);
 }
 
 void bring_walking_pet_in(Game& game) {

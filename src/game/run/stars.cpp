@@ -61,12 +61,13 @@ bool spend_star(Game& game) {
     const StarCount count = count_stars(game.userInfo, now);
     if (count.stars <= 0) return false;
 
-    transact(game, [&] {
+    const auto writes = [&] {
         if (count.all_back) restart_refill_clock(game, now);
         update_user(game,
                     game.userInfo.plus_star > 0 ? "plus_star = plus_star - 1" : "use_star = use_star + 1");
         update_user(game, "play_time = play_time + 1");
-    });
+    };
+    transact(game, writes, engine::Flush::later);
     set_stars(game, count.stars - 1, count.next_in);
     if (game.dataTable.receive_push) schedule_stars_full(game);
     return true;

@@ -96,6 +96,12 @@ struct Backgrounds {
     Theme shown = Theme::forest;
 };
 
+void prefetch_background(Game& game, Theme theme) {
+    for (const LayerSpec& spec : layer_specs) {
+        if (spec.theme == theme) game.engine.display.prefetch(spec.image);
+    }
+}
+
 void create_backgrounds(Game& game) {
     auto& themes = game.backgrounds->themes;
     for (Scenery& scenery : themes) {

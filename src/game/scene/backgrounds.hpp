@@ -5,6 +5,7 @@
 
 namespace zephra {
 
+void prefetch_background(Game& game, Theme theme);
 void create_backgrounds(Game& game);
 
 // Hides the other themes.

@@ -12,6 +12,8 @@ namespace zephra {
 
 namespace {
 
+constexpr auto upright_wipe = "images/bg/change/screen02_m.png";
+
 // A transparent sheet from the given height down to the bottom of the screen.
 engine::Shape add_cover(const Game& game, engine::Group parent, double top, engine::Color color) {
     return parent.add_rect({.y = top,
@@ -34,9 +36,8 @@ void create_wipes(Game& game) {
     const engine::Group view = game.gameVars.this_scene;
     game.elements.screen_change_1 =
         view.add_image("images/bg/change/screen01_m.png", {.x = -1350, .anchor = Anchor::top_left});
-    game.elements.screen_change_2 =
-        view.add_image("images/bg/change/screen02_m.png",
-                       {.y = -1150, .width = game.W, .height = 1150, .anchor = Anchor::top_left});
+    game.elements.screen_change_2 = view.add_image(
+        upright_wipe, {.y = -1150, .width = game.W, .height = 1150, .anchor = Anchor::top_left});
 }
 
 // Whatever else a run shows already hangs, hidden, in the view.
@@ -59,6 +60,15 @@ engine::Image add_aura(const Game& game, const std::string& image, double size) 
 }
 
 }  // namespace
+
+void prefetch_first_view(Game& game) {
+    engine::Display& display = game.engine.display;
+    prefetch_background(game, Theme::forest);
+    display.prefetch(upright_wipe);
+    display.prefetch("sheet.png");
+    display.prefetch(join(text_of(game.dataTable.equip_character.value_or(Character::zephra)), ".png"));
+    if (const auto pet = game.userInfo.equip_pet) display.prefetch(join("nm_", text_of(*pet), ".png"));
+}
 
 void create_layers(Game& game) {
     const engine::Group view = game.gameVars.this_scene;

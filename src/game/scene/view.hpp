@@ -5,6 +5,9 @@
 
 namespace zephra {
 
+// Has the large pictures of the lobby's first frame decoded while the logo shows.
+void prefetch_first_view(Game& game);
+
 // The layer stack with its backgrounds, the dimmers and the modal blocker.
 void create_layers(Game& game);
 

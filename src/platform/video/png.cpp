@@ -1,6 +1,6 @@
 #include "platform/video/png.hpp"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <charconv>
 #include <fstream>
@@ -11,7 +11,6 @@ namespace platform {
 namespace {
 
 using namespace std::string_view_literals;
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr auto opening = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr auto closing = "IEND\xae\x42\x60\x82"sv;
@@ -65,25 +64,27 @@ engine::Vec2 measure_png(const std::filesystem::path& file) {
     return {width / density, height / density};
 }
 
+// Straight into the bitmap: a sheet is too large to be held twice.
 Bitmap load_png(const std::filesystem::path& file) {
-    const Owned<SDL_RWops, SDL_RWclose> stream{SDL_RWFromFile(file.c_str(), "rb")};
-    Surface surface{stream ? IMG_LoadPNG_RW(stream.get()) : nullptr};
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) fail("read", file, SDL_GetError());
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const Owned<png_image, png_image_free> reading{&image};
+    if (!png_image_begin_read_from_file(&image, file.c_str())) fail("read", file, image.message);
 
-    Bitmap bitmap{surface->w, surface->h};
-    SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.pitch());
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height)};
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+        fail("read", file, image.message);
     return bitmap;
 }
 
 void save_png(const Bitmap& bitmap, const std::filesystem::path& file) {
-    const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Color*>(bitmap.pixels.data()),
-                                                             bitmap.width, bitmap.height, 32, bitmap.pitch(),
-                                                             SDL_PIXELFORMAT_RGBA32)};
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) fail("write", file, SDL_GetError());
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(bitmap.width),
+                    .height = static_cast<png_uint_32>(bitmap.height),
+                    .format = PNG_FORMAT_RGBA};
+    if (!png_image_write_to_file(&image, file.c_str(), false, bitmap.pixels.data(), 0, nullptr)) {
+        fail("write", file, image.message);
+    }
 }
 
 }  // namespace platform

@@ -36,34 +36,53 @@ bool is_japanese(char32_t point) {
     return (point >= 0x3000 && point <= 0x30ff) || (point >= 0x4e00 && point <= 0x9fff) || point >= 0xff00;
 }
 
+bool is_digit(char32_t point) {
+    return point >= '0' && point <= '9';
+}
+
 struct Library {
     Library() { TTF_Init(); }
     Library(const Library&) = delete;
     ~Library() { TTF_Quit(); }
 };
 
+using Face = Owned<TTF_Font, TTF_CloseFont>;
+
+Face open_face(const std::filesystem::path& file) {
+    Face face{TTF_OpenFont(file.c_str(), measuring_size)};
+    if (!face) throw std::runtime_error{"cannot read the font " + file.string()};
+    TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+    return face;
+}
+
+/// Open twice, since a change of size throws away all the glyphs that a face has drawn.
 class Font {
 public:
     Font(const std::filesystem::path& file, double baseline)
-        : baseline_(baseline), font_(TTF_OpenFont(file.c_str(), measuring_size)) {
-        if (!font_) throw std::runtime_error{"cannot read the font " + file.string()};
-        TTF_SetFontHinting(font_.get(), TTF_HINTING_NONE);
-    }
+        : baseline_(baseline), measuring_(open_face(file)), drawing_(open_face(file)) {}
 
     double baseline() const { return baseline_; }
+    TTF_Font* for_measuring() const { return measuring_.get(); }
+
+    /// In fractions of the size. Digits keep their places, or a counter would jitter.
+    double kerning(char32_t left, char32_t right) const {
+        if (is_digit(left) && is_digit(right)) return 0;
+        return static_cast<double>(TTF_GetFontKerningSizeGlyphs32(for_measuring(), left, right)) /
+               measuring_size;
+    }
 
     TTF_Font* at_size(double pixels) {
         // Sizes are whole points, so the fraction goes into the resolution.
         constexpr int points = 9;
         const auto resolution = static_cast<unsigned>(std::lround(pixels * points_per_inch / points));
-        if (resolution != resolution_) TTF_SetFontSizeDPI(font_.get(), points, resolution, resolution);
+        if (resolution != resolution_) TTF_SetFontSizeDPI(drawing_.get(), points, resolution, resolution);
         resolution_ = resolution;
-        return font_.get();
+        return drawing_.get();
     }
 
 private:
     double baseline_;
-    Owned<TTF_Font, TTF_CloseFont> font_;
+    Face measuring_, drawing_;
     unsigned resolution_ = 0;
 };
 
@@ -98,19 +117,36 @@ public:
         : korean_(files.resource("fonts/jua.ttf"), korean_baseline),
           japanese_(files.resource("fonts/rocknroll.ttf"), japanese_baseline) {}
 
+    /// Calls `place(font, point, pen)` for all that has ink, and returns the line's width. Both lengths are
+    /// in fractions of the size.
+    double set(std::string_view line, auto place) {
+        double pen = 0;
+        const Font* last_font = nullptr;
+        char32_t last_point = 0;
+        for (const char32_t point : code_points(line)) {
+            const auto [font, advance] = glyph(point);
+            if (font && font == last_font) pen += font->kerning(last_point, point);
+            if (font) place(*font, point, pen);
+            pen += advance;
+            last_font = font;
+            last_point = point;
+        }
+        return pen;
+    }
+
+private:
     Glyph glyph(char32_t point) {
         const auto [entry, is_new] = glyphs_.try_emplace(point);
         if (is_new) entry->second = look_up(point);
         return entry->second;
     }
 
-private:
     // A font may claim a character and leave it blank, so only ink counts as having it.
     Glyph look_up(char32_t point) {
         Glyph blank;
         for (Font* font :
              is_japanese(point) ? std::array{&japanese_, &korean_} : std::array{&korean_, &japanese_}) {
-            TTF_Font* const sized = font->at_size(measuring_size);
+            TTF_Font* const sized = font->for_measuring();
             if (point < ' ' || !TTF_GlyphIsProvided32(sized, point)) continue;
             int min_x = 0, max_x = 0, advance = 0;
             TTF_GlyphMetrics32(sized, point, &min_x, &max_x, nullptr, nullptr, &advance);
@@ -131,9 +167,7 @@ Typeface::Typeface(const engine::Files& files) : fonts_(std::make_unique<Fonts>(
 Typeface::~Typeface() = default;
 
 double Typeface::width(std::string_view line, double size) {
-    double total = 0;
-    for (const char32_t point : code_points(line)) total += fonts_->glyph(point).advance;
-    return total * size;
+    return fonts_->set(line, [](Font&, char32_t, double) {}) * size;
 }
 
 Mosaic Typeface::render(std::string_view line, double size) {
@@ -145,14 +179,9 @@ Mosaic Typeface::render(std::string_view line, double size) {
         return margin + static_cast<int>(std::lround(position));
     };
     Bitmap bitmap{inside(box.x) + margin, inside(box.y) + margin, {255, 255, 255, 0}};
-    double pen = 0;
-    for (const char32_t point : code_points(line)) {
-        const Glyph glyph = fonts_->glyph(point);
-        if (glyph.font)
-            stamp(bitmap, glyph.font->at_size(size), point, inside(pen),
-                  inside(size * glyph.font->baseline()));
-        pen += glyph.advance * size;
-    }
+    fonts_->set(line, [&](Font& font, char32_t point, double pen) {
+        stamp(bitmap, font.at_size(size), point, inside(pen * size), inside(size * font.baseline()));
+    });
 
     const engine::Rect covers{-margin / box.x, -margin / box.y, bitmap.width / box.x, bitmap.height / box.y};
     return cut_into_tiles(bitmap, covers);

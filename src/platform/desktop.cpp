@@ -1,0 +1,28 @@
+#include "platform/desktop.hpp"
+
+#include "platform/audio/openal_speaker.hpp"
+#include "platform/audio/silent_speaker.hpp"
+#include "platform/command_line.hpp"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<engine::Speaker> speaker_or_silence(const engine::Files& files, engine::Device& device) {
+    if (auto speaker = open_speaker(files)) return speaker;
+    device.print("There is no audio device: the game runs silent.");
+    return std::make_unique<SilentSpeaker>(files);
+}
+
+}  // namespace
+
+Desktop::Desktop(const char* title, const engine::Options& options, const Content& content,
+                 std::uint64_t seed)
+    : files(open_directories(options)),
+      window(Window::Place::desktop, title, options.screen, content),
+      gallery(files, Gallery::Decoding::ahead),
+      device(options, files),
+      speaker(speaker_or_silence(files, device)),
+      http({.ca_file = options.ca_file}),
+      engine({gallery, *speaker, http, device, files}, content.size, seed) {}
+
+}  // namespace platform

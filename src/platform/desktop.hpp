@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/engine.hpp"
+#include "platform/device/desktop_device.hpp"
+#include "platform/net/curl_http.hpp"
+#include "platform/video/gallery.hpp"
+#include "platform/video/window.hpp"
+
+namespace platform {
+
+/// The engine in a real window, with the sound card if there is one.
+struct Desktop {
+    /// Throws when there is no display, or a directory cannot be used.
+    Desktop(const char* title, const engine::Options& options, const Content& content, std::uint64_t seed);
+
+    const engine::Files files;
+    Window window;
+    Gallery gallery;
+    DesktopDevice device;
+    const std::unique_ptr<engine::Speaker> speaker;
+    CurlHttp http;
+    engine::Engine engine;
+};
+
+}  // namespace platform

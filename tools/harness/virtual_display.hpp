@@ -1,0 +1,30 @@
+#pragma once
+
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/owned.hpp"
+
+namespace harness {
+
+/// An X server of 1280 x 720 with no graphics card, which becomes the process's display.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : server_(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24", "r")) {
+        int number = 0;
+        if (std::fscanf(server_.get(), "%d %d", &process_, &number) != 2) throw std::runtime_error{"no Xvfb"};
+        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+        unsetenv("WAYLAND_DISPLAY");
+    }
+    ~VirtualDisplay() { kill(process_, SIGTERM); }
+
+private:
+    platform::Owned<FILE, pclose> server_;
+    pid_t process_ = 0;
+};
+
+}  // namespace harness
