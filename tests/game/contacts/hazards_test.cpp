@@ -130,6 +130,14 @@ TEST_F(Hazards, DungSlowsTheRunnerAndTheMusicForAMoment) {
     EXPECT_EQ(game().audio.pitch(1), 1);
 }
 
+TEST_F(Hazards, FireThrowsUpOnlyARunnerThatItHurts) {
+    for (const int guards : {0, int{blinking}}) {
+        play(map_with(fire));
+        raise(guards);
+        EXPECT_EQ(wait_until([&] { return feet() < floor_y - 100; }, 4s), guards == 0);
+    }
+}
+
 TEST_F(Hazards, DungBurstsTheShieldButItsProtectionRunsOn) {
     play(map_with(dung)
              .put(20, ObjectType::item_shield, at_chest)

@@ -16,6 +16,7 @@ struct Trip {
 };
 
 constexpr Trip on_hawk{"hawk", Ride::hawk, ObjectType::item_fly, 12, true, 3130ms};
+constexpr Trip on_rocket{"rocket", Ride::rocket, std::nullopt, 24, true, 8050ms};
 constexpr Trip on_dog{"dog", Ride::dog, ObjectType::item_dog, 8, false, 2650ms};
 
 class Rides : public ContactTest {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     , EachRide,
     testing::Values(
         on_hawk, on_dog, Trip{"turtle", Ride::tuttle, ObjectType::item_tuttle, 6, true, 2650ms},
-        Trip{"rocket", Ride::rocket, std::nullopt, 24, true, 8050ms},
+        on_rocket,
         Trip{"trained_dog_with_master", Ride::dog, ObjectType::item_dog, 8, false, 5050ms, Character::master,
              7},
         Trip{"turtle_with_dure", Ride::tuttle, ObjectType::item_tuttle, 6, true, 2650ms, Character::dure},
@@ -126,6 +127,18 @@ TEST_F(Rides, LeavingTheRunEndsTheHawkAtAnyStep) {
         EXPECT_FALSE(is_invincible(game()));
         EXPECT_EQ(game().speed_step, 1);
     }
+}
+
+TEST_F(Rides, ARocketThatIsCutShortTakesItsProtectionAlong) {
+    give(RunItem::revival, 1);
+    ASSERT_NO_FATAL_FAILURE(board(on_rocket));
+    state().game_time = 0.1;
+    ASSERT_TRUE(wait_until([&] { return state().pause; }));
+    wait(1s);
+    tap("use_btn.png");
+    EXPECT_FALSE(state().super_ride || state().headstart);
+    wait(4500ms);
+    expect_set_down();
 }
 
 }  // namespace

@@ -82,5 +82,16 @@ TEST_F(SkyBonus, LeavingItForTheLobbyLeavesNothingBehind) {
     }
 }
 
+TEST_F(SkyBonus, TheDasicStaysBehindAndComesBackWithItsFieldOff) {
+    equip(Pet::dasic);
+    ASSERT_NO_FATAL_FAILURE(rise());
+    wait(1s);
+    EXPECT_FALSE(game().elements.pet.showing());
+    ASSERT_TRUE(wait_until([&] { return !state().sky; }));
+    expect_set_down();
+    EXPECT_TRUE(game().elements.pet.showing());
+    EXPECT_FALSE(game().elements.magnet_dasic.body().active());
+}
+
 }  // namespace
 }  // namespace contacts

@@ -1,5 +1,6 @@
 #include "contact_test.hpp"
 #include "game/run/speed.hpp"
+#include "game/scene/start_coin.hpp"
 
 namespace contacts {
 namespace {
@@ -104,6 +105,23 @@ TEST_F(Wires, APauseHoldsTheSlide) {
     wait(300ms);
     EXPECT_TRUE(state().super_line);
     expect_set_down();
+}
+
+TEST_F(Wires, OneMetAfterTheTimeIsOutDoesNotHoldTheRunner) {
+    play(TestMap::flat());
+    state().game_time = 0.1;
+    ASSERT_TRUE(wait_until([&] { return state().game_over; }));
+    const engine::Vec2 body = game().sensors.body.position();
+    startCoin(game(), ObjectType::line, {.x = body.x + 54, .y = body.y + 20});
+    EXPECT_FALSE(wait_until([&] { return state().jump_line; }, 1s));
+}
+
+TEST_F(Wires, ARunnerWhoLetsGoAndLandsAtOnceKeepsRunning) {
+    ASSERT_NO_FATAL_FAILURE(catch_wire(plain_wire));
+    wait(150ms);
+    jump();
+    ASSERT_TRUE(wait_until([&] { return state().action == Action::run; }, 800ms));
+    EXPECT_FALSE(wait_until([&] { return runner().sequence() == "jump"; }, 1s));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "lobby_test.hpp"
 #include "support/loopback_server.hpp"
+#include "support/test_maps.hpp"
 
 namespace zephra {
 namespace {
@@ -51,6 +52,23 @@ TEST_F(Hits, TheAnswerToTheTutorialsOfferIsReported) {
         choose(button);
         EXPECT_THAT(take_hits(), Contains(hit));
     }
+}
+
+TEST_F(Hits, ARunReportsItsStartItsHitsItsEndAndALevelUpItCannotPayFor) {
+    support::TestMaps maps{setup};
+    maps.set_world(1, support::TestMap::flat(190).put(41, ObjectType::shuriken, 4));
+    set_player("gold = 0");
+    to_lobby();
+    start_run();
+    EXPECT_THAT(take_hits(), IsSupersetOf({"ec=game&ea=start", "cd=game"}));
+
+    const std::string stage = urlencode(game().state.current_stage);
+    game().state.game_time = 12;
+    ASSERT_TRUE(wait_until([&] { return shows("btn/level_up.png"); }));
+    wait(500ms);
+    choose("btn/level_up.png");
+    EXPECT_THAT(take_hits(), ElementsAre("ec=game&ea=dmg&el=" + stage + "%2F2%2F150",
+                                         "ec=game&ea=end&el=" + stage, "ec=shop&ea=buy%2Flevelup&el=character"));
 }
 
 }  // namespace

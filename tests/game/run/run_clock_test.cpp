@@ -136,5 +136,27 @@ TEST_F(RunClockTest, APartnerWhoTakesOverOnTheHawkLandsWithIt) {
     EXPECT_TRUE(runner().visible());
 }
 
+TEST_F(RunClockTest, ARevivalThatCannotBeStoredCountsAsDeclined) {
+    give(RunItem::revival, 1);
+    run();
+    break_table("item");
+    state().game_time = 0.1;
+    accept_revival();
+    EXPECT_THAT(take_errors(), SizeIs(1));
+    EXPECT_TRUE(state().game_over);
+    EXPECT_EQ(state().game_time, 0);
+}
+
+TEST_F(RunClockTest, ANewStageDropsAClockWhichWaitsOutAPause) {
+    run_on(TestMap::flat(40));
+    ASSERT_TRUE(wait_until([&] { return game().last_level == 2; }));
+    tap("btn_pause.png");
+    wait(3s);
+    tap("btn_resume.png");
+    wait(800ms);
+    EXPECT_THAT(positions(ObjectType::clock), IsEmpty());
+    EXPECT_TRUE(wait_until([&] { return shows("+10"); }, 1s));
+}
+
 }  // namespace
 }  // namespace zephra
