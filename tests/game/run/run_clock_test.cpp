@@ -153,8 +153,8 @@ TEST_F(RunClockTest, ANewStageDropsAClockWhichWaitsOutAPause) {
     tap("btn_pause.png");
     wait(3s);
     tap("btn_resume.png");
-    wait(800ms);
     EXPECT_THAT(positions(ObjectType::clock), IsEmpty());
+    wait(800ms);
     EXPECT_TRUE(wait_until([&] { return shows("+10"); }, 1s));
 }
 
