@@ -12,7 +12,7 @@ struct PreviewLook {
 
 constexpr auto looks = [] {
     using enum Pet;
-    ById<Pet, PreviewLook> table;
+    auto table = ById<Pet, PreviewLook>::filled({});
     for (const Pet id : {butter_yellow, butter_horang, pig, pig_gold, pig_black, pig_hell, dog_bird}) {
         table[id].acts = true;
     }

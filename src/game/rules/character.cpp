@@ -96,7 +96,7 @@ struct Hooks {
 };
 
 constexpr auto abilityHooks = [] {
-    ById<Character, Hooks> hooks;
+    auto hooks = ById<Character, Hooks>::filled({});
     hooks[Character::master] = {summon_bear, dismiss_bear};
     hooks[Character::zi_ruza] = {start_spurt, end_spurt};
     hooks[Character::zephra_b] = {start_glide, end_glide};

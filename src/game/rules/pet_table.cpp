@@ -12,7 +12,7 @@ constexpr auto rows = [] {
     constexpr PetRow a_pig{.family = flying, .home = {450, 180}};
 
     // anian, tororo and turtler are plain in every way.
-    ById<Pet, PetRow> row;
+    auto row = ById<Pet, PetRow>::filled({});
     row[Pet::dragon_gold] = row[Pet::dragon_red] = row[Pet::dragon_blue] = a_dragon;
     row[Pet::butter_yellow] = row[Pet::butter_horang] = a_butterfly;
     row[Pet::pig] = row[Pet::pig_gold] = row[Pet::pig_black] = row[Pet::pig_hell] = a_pig;
