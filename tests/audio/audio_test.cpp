@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <string_view>
+#include <vector>
 
 #include "audio/recording.hpp"
 
@@ -68,15 +70,34 @@ TEST(Effects, TheRocketLoopsCleanly) {
     expect_seamless(Recording("sounds/rocket_eff2.wav"));
 }
 
+// The quoted "music/NAME.EXT" or "sounds/NAME.EXT" paths on a line of source. No std::regex: GCC 12 warns
+// inside it at -O2 under the sanitizers.
+std::vector<std::string> sound_paths(std::string_view line) {
+    std::vector<std::string> paths;
+    for (const std::string_view folder : {"\"music/", "\"sounds/"}) {
+        for (auto at = line.find(folder); at != std::string_view::npos; at = line.find(folder, at + 1)) {
+            const auto end = line.find('"', at + 1);
+            if (end == std::string_view::npos) break;
+            const std::string_view path = line.substr(at + 1, end - at - 1);
+            const std::string_view name = path.substr(path.find('/') + 1);
+            const auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+            const auto dot = name.find('.');
+            if (dot == 0 || dot == std::string_view::npos || dot + 1 == name.size()) continue;
+            if (std::ranges::all_of(name.substr(0, dot), word) &&
+                std::ranges::all_of(name.substr(dot + 1), word))
+                paths.emplace_back(path);
+        }
+    }
+    return paths;
+}
+
 TEST(Audio, EveryFileThatTheGameNamesIsBaked) {
-    const std::regex named(R"re("((music|sounds)/\w+\.\w+)")re");
     for (const auto& entry : fs::recursive_directory_iterator(ZEPHRA_SOURCES "/src")) {
         if (!entry.is_regular_file()) continue;
         std::ifstream source(entry.path());
-        std::smatch match;
         for (std::string line; std::getline(source, line);) {
-            if (!std::regex_search(line, match, named)) continue;
-            EXPECT_TRUE(fs::exists(ZEPHRA_RESOURCES "/" + match.str(1))) << entry.path() << ": " << line;
+            for (const std::string& path : sound_paths(line))
+                EXPECT_TRUE(fs::exists(ZEPHRA_RESOURCES "/" + path)) << entry.path() << ": " << line;
         }
     }
 }

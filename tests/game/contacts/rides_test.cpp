@@ -59,8 +59,7 @@ TEST_P(EachRide, CarriesTheRunnerOverAPitAndSetsItDown) {
 INSTANTIATE_TEST_SUITE_P(
     , EachRide,
     testing::Values(
-        on_hawk, on_dog, Trip{"turtle", Ride::tuttle, ObjectType::item_tuttle, 6, true, 2650ms},
-        on_rocket,
+        on_hawk, on_dog, Trip{"turtle", Ride::tuttle, ObjectType::item_tuttle, 6, true, 2650ms}, on_rocket,
         Trip{"trained_dog_with_master", Ride::dog, ObjectType::item_dog, 8, false, 5050ms, Character::master,
              7},
         Trip{"turtle_with_dure", Ride::tuttle, ObjectType::item_tuttle, 6, true, 2650ms, Character::dure},

@@ -67,8 +67,9 @@ TEST_F(Hits, ARunReportsItsStartItsHitsItsEndAndALevelUpItCannotPayFor) {
     ASSERT_TRUE(wait_until([&] { return shows("btn/level_up.png"); }));
     wait(500ms);
     choose("btn/level_up.png");
-    EXPECT_THAT(take_hits(), ElementsAre("ec=game&ea=dmg&el=" + stage + "%2F2%2F150",
-                                         "ec=game&ea=end&el=" + stage, "ec=shop&ea=buy%2Flevelup&el=character"));
+    EXPECT_THAT(take_hits(),
+                ElementsAre("ec=game&ea=dmg&el=" + stage + "%2F2%2F150", "ec=game&ea=end&el=" + stage,
+                            "ec=shop&ea=buy%2Flevelup&el=character"));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(Upgrades, TheCharacterRisesForTheExactPriceAndStopsAtTheTop) {
     choose("menu/profile.png");
     tap_level_up(0);
     EXPECT_TRUE(shows("1500"));
-EXPECT_TRUE(shows(game()._s("purchase_complete"))) << "before the mission's toast";
+    EXPECT_TRUE(shows(game()._s("purchase_complete"))) << "before the mission's toast";
     EXPECT_EQ(gold(), 0);
     EXPECT_EQ(stored_text("SELECT status FROM mission WHERE division = 'character_level'"), "complete");
     to_lobby();
