@@ -12,7 +12,11 @@ find_package(PkgConfig REQUIRED)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")
+    # Paths relative to the checkout, whatever folder it is built from, let every checkout share the cache. The
+    # precompiled headers are cached only with these sloppinesses.
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}"
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" CCACHE_NOHASHDIR=1
+        "${CCACHE}")
 endif()
 
 find_program(MOLD mold)
