@@ -124,6 +124,23 @@ TEST_F(RunClockTest, ARunnerRevivedInAPitGetsOutAndCanJump) {
     }
 }
 
+TEST_F(RunClockTest, APartnerWhoTakesOverInAPitLeapsOutAndOneOnTheFloorStaysOnIt) {
+    maps.set_world(1, TestMap::flat().pit(30, 16));
+    run_with_partner();
+    ASSERT_TRUE(wait_until([&] { return runner().y() > 320; }));
+    state().game_time = 0.1;
+    ASSERT_TRUE(wait_until([&] { return game().view_character == Character::dure; }, 200ms));
+    EXPECT_LT(runner().body().velocity().y, -900);
+    EXPECT_GT(runner().y(), 300) << "it takes over where the other one fell";
+
+    maps.set_world(1, TestMap::flat());
+    run_with_partner();
+    wait(1s);
+    state().game_time = 0.1;
+    ASSERT_TRUE(wait_until([&] { return game().view_character == Character::dure; }, 200ms));
+    EXPECT_TRUE(on_floor());
+}
+
 TEST_F(RunClockTest, APartnerWhoTakesOverOnTheHawkLandsWithIt) {
     maps.set_world(1, TestMap::flat().put(30, ObjectType::item_fly, 4));
     run_with_partner();
