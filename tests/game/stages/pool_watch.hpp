@@ -1,0 +1,31 @@
+// Catches a pool that hands out an object which the player can still see: it would vanish from one place and
+// appear in another.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/game.hpp"
+
+namespace zephra {
+
+class PoolWatch {
+public:
+    // After every frame of a run.
+    void look(Game& game);
+
+    // One line for each object that was taken while on the screen.
+    const std::vector<std::string>& faults() const { return faults_; }
+
+private:
+    struct Ring {
+        std::size_t idx = 0;
+        std::vector<bool> on_screen;
+    };
+
+    std::map<ObjectType, Ring> rings_;
+    std::vector<std::string> faults_;
+};
+
+}  // namespace zephra
