@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,14 @@ public:
     const std::vector<std::string>& faults() const { return faults_; }
 
 private:
+    struct Slot {
+        bool on_screen = false;
+        std::optional<int> position;
+        double x = 0;
+    };
     struct Ring {
         std::size_t idx = 0;
-        std::vector<bool> on_screen;
+        std::vector<Slot> slots;
     };
 
     std::map<ObjectType, Ring> rings_;
