@@ -80,6 +80,15 @@ TEST_F(CompanionTest, EachPetIsBuiltAsItsFamilyRequires) {
     }
 }
 
+TEST_F(CompanionTest, APetTakenOnDuringARunFliesInFromTheEdge) {
+    run_on();
+    wait(1s);
+    load_pet(game(), Pet::boson);
+    EXPECT_NEAR(pet().x(), game().W + 100, 0.01);
+    wait(200ms);
+    EXPECT_NEAR(pet().x(), 470, 0.01);
+}
+
 struct Mishap {
     const char* name;
     TestMap map;

@@ -124,6 +124,19 @@ TEST_F(Rides, TheZephraCloudCatchesALongFlightOverAPitOnce) {
     EXPECT_NEAR(time_jump_within(1500ms), -12, one_tick);
 }
 
+TEST_F(Rides, AHighFlightCelebratedOnADogSendsItAwayForTheZephraCloud) {
+    ASSERT_NO_FATAL_FAILURE(board(on_dog));
+    state().zephra = true;
+    state().zephra_time = balance.zephraTime - 1;
+    ASSERT_TRUE(wait_until([&] { return state().ride_zephra; }, 200ms));
+    EXPECT_FALSE(state().ride || state().ride_name);
+    EXPECT_FALSE(game().elements.rides[Ride::dog].body().active());
+    wait(100ms);
+    EXPECT_TRUE(game().elements.rides[Ride::cloud].body().active());
+    EXPECT_GT(game().elements.rides[Ride::cloud].x(), runner().x());
+    expect_set_down();
+}
+
 TEST_F(Rides, LeavingTheRunEndsTheHawkAtAnyStep) {
     for (const Millis time : {50ms, 1000ms, 2800ms}) {
         play(TestMap::flat().put(first_column, ObjectType::item_fly, at_chest));
