@@ -13,9 +13,10 @@ constexpr auto flourish_time = 1000ms;
 constexpr auto rest_time = 2000ms;
 constexpr double drift_height = 10;
 
-// The homes are laid out for a run. In the lobby the runner keeps to the screen's edge, so there the pet
-// keeps the place that it has beside him on the narrowest common screen, 569 wide, whatever the width.
-constexpr double lobby_runner_x = 504;
+// The homes are laid out for a run. In the lobby the runner keeps to the screen's edge, beneath the menu
+// buttons, so there a home is taken as if he stood here: the pet keeps clear of the buttons at his side, at
+// the same distance on every width.
+constexpr double lobby_runner_x = 585;
 
 double lobby_x(const Game& game, double home_x) {
     const double beside = home_x - lobby_runner_x;

@@ -111,8 +111,8 @@ TEST_P(LobbyPet, StandsBesideTheRunnerAtEveryWidthAndTakesItsPlaceInARun) {
     to_lobby();
     const engine::Rect pet = locate("nm_pig").box;
     EXPECT_GE(pet.x, 0);
-    EXPECT_LE(pet.x + pet.width, game().W);
-    EXPECT_NEAR(pet.center().x - locate("zephra").box.center().x, -73.5, 1) << "as on a screen 569 wide";
+    EXPECT_LT(pet.x + pet.width, locate("menu/mission.png").box.x) << "clear of the menu buttons";
+    EXPECT_NEAR(pet.center().x - locate("zephra").box.center().x, -154.5, 1);
 
     start_run();
     wait(1s);
