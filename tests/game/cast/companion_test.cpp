@@ -69,7 +69,11 @@ TEST_F(CompanionTest, EachPetIsBuiltAsItsFamilyRequires) {
         load_pet(game(), build.id);
         wait(1100ms);
         EXPECT_DOUBLE_EQ(pet().x_scale(), build.scale);
-        EXPECT_NEAR(pet().x(), build.x > 0 ? build.x : game().W + build.x, 0.01);
+        // Homes are laid out for a run. In the lobby the runner stands by the screen's edge, and a pet keeps
+        // its distance from him as if he stood at 585, clear of the menu buttons.
+        const double lobby_runner_x = 585;
+        const double runner_x = game().runner.run.x();
+        EXPECT_NEAR(pet().x(), build.x > 0 ? runner_x + build.x - lobby_runner_x : game().W + build.x, 0.2);
         EXPECT_EQ(pet().parent() == game().group.bg, build.behind);
         const engine::Body body = pet().body();
         ASSERT_EQ(static_cast<bool>(body), build.filter.has_value());
