@@ -93,6 +93,7 @@ TEST_F(RunClockTest, TheRelayThenTheRevivalEachCarryTheRunOnOnce) {
     accept_revival();
     EXPECT_NEAR(state().game_time, 20, 0.15);
     EXPECT_EQ(game().view_character, Character::zephra);
+    EXPECT_EQ(game().gameVars.jumpCountMax, 2);
     expect_carried_on();
 
     EXPECT_TRUE(wait_until([&] { return state().game_over; }));
