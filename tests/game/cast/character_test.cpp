@@ -104,6 +104,44 @@ TEST_F(CharacterTest, TheGlideLastsHalfASecondOrUntilTheFingerLiftsAndComesOnceA
     }
 }
 
+TEST_F(CharacterTest, AJumpThatABallHoldsBackDoesNotCutAGlideShort) {
+    equip(Character::zephra_b);
+    run_on();
+    ASSERT_TRUE(wait_until([&] { return stands(); }));
+    jump();
+    wait(250ms);
+    jump();
+    wait(250ms);
+    press({5, H / 2});
+    wait(100ms);
+    character::play(game(), Pose::jump, true);
+    EXPECT_EQ(runner().sequence(), "fly_slow");
+    character::play(game(), Pose::jump);
+    EXPECT_EQ(runner().body().gravity_scale(), 1);
+    release({5, H / 2});
+}
+
+TEST_F(CharacterTest, TheBearComesWithTheCelebrationAndLeavesASecondAfterTheHighFlight) {
+    equip(Character::master);
+    run_on();
+    ASSERT_TRUE(wait_until([&] { return stands(); }));
+    take_events();
+    jump();
+    state().zephra_time = balance.zephraTime - 1;
+    ASSERT_TRUE(wait_until([&] { return character::checkSuper(game()); }, 300ms));
+    wait(150ms);
+    EXPECT_NEAR(find_all("eff_dazi").at(0).alpha, 0.6, 0.01);
+    EXPECT_THAT(take_events(harness::Event::Kind::sound), Contains(EndsWith("bear_skill.mp3")));
+
+    ASSERT_TRUE(wait_until([&] { return !state().zephra; }, 3s));
+    wait(950ms);
+    EXPECT_TRUE(is_invincible(game()));
+    wait(100ms);
+    EXPECT_FALSE(character::checkSuper(game()));
+    wait(250ms);
+    EXPECT_FALSE(shows("eff_dazi"));
+}
+
 TEST_F(CharacterTest, TheSpurtOutlastsARefillByASecondUnlessItHasBegunAgain) {
     equip(Character::zi_ruza);
     run_on();
