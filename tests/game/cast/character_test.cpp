@@ -65,7 +65,20 @@ TEST_P(EveryCharacter, RunsAMinuteAndShowsItsAbility) {
 
 INSTANTIATE_TEST_SUITE_P(Cast, EveryCharacter, ValuesIn(abilities), by_id);
 
-using CharacterTest = CastTest;
+class CharacterTest : public CastTest {
+protected:
+    // Two jumps from the floor and the finger held down; gives the height at which zephra_b began to glide.
+    double glide() {
+        EXPECT_TRUE(wait_until([&] { return stands(); }));
+        jump();
+        wait(250ms);
+        jump();
+        wait(250ms);
+        const double height = runner().y();
+        press({5, H / 2});
+        return height;
+    }
+};
 
 TEST_F(CharacterTest, ACardSellsItsOwnNinjasAbility) {
     to_lobby();
@@ -83,13 +96,7 @@ TEST_F(CharacterTest, TheGlideLastsHalfASecondOrUntilTheFingerLiftsAndComesOnceA
     equip(Character::zephra_b);
     run_on();
     for (const Millis held : {200ms, 500ms}) {
-        ASSERT_TRUE(wait_until([&] { return stands(); }));
-        jump();
-        wait(250ms);
-        jump();
-        wait(250ms);
-        const double height = runner().y();
-        press({5, H / 2});
+        const double height = glide();
         wait(held);
         if (held < 500ms) release({5, H / 2});
         EXPECT_NEAR(height - runner().y(), 50 * (held / 1s), 2);
@@ -107,12 +114,7 @@ TEST_F(CharacterTest, TheGlideLastsHalfASecondOrUntilTheFingerLiftsAndComesOnceA
 TEST_F(CharacterTest, AJumpThatABallHoldsBackDoesNotCutAGlideShort) {
     equip(Character::zephra_b);
     run_on();
-    ASSERT_TRUE(wait_until([&] { return stands(); }));
-    jump();
-    wait(250ms);
-    jump();
-    wait(250ms);
-    press({5, H / 2});
+    glide();
     wait(100ms);
     character::play(game(), Pose::jump, true);
     EXPECT_EQ(runner().sequence(), "fly_slow");
