@@ -104,6 +104,7 @@ TEST_F(Toolkit, TheRelayPopupListsTheOtherOwnedCharacters) {
 
 TEST_F(Toolkit, TheRevivalPopupAnswersExactlyOnce) {
     to_lobby();
+    start_run();
     std::string answers;
     const auto ask = [&] {
         askRevival(

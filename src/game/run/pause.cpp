@@ -21,10 +21,12 @@ namespace {
 
 constexpr engine::Vec2 button_size{83.75, 37.52};
 
-// Once a run is over only its own sequence may stop and start the world.
+// Once a run is over only its own sequence may stop and start the world. The lobby's stage runs too, but
+// the run's pause button takes touches there while it fades out.
 bool can_pause(const Game& game, PauseMode mode) {
     const State& state = game.state;
     if (state.pause || !state.start || state.game_over || state.ending) return false;
+    if (!state.is_start && !game.gameVars.tutorial) return false;
     return mode.force || state.game_time > 0 || game.gameVars.tutorial;
 }
 

@@ -124,6 +124,20 @@ TEST_F(Pause, TheLobbysRunnerPicksUpNothingOfTheRun) {
     EXPECT_FALSE(heard(game().snd.item_breck));
 }
 
+TEST_F(Pause, TheLobbyCannotBePausedWhileTheRunsButtonFades) {
+    begin_run();
+    wait(1s);
+    choose("btn_pause.png");
+    tap("btn_main.png");
+    ASSERT_TRUE(wait_until([&] { return !game().state.is_start; }, leaving_time + 1s));
+    // Below the options button, which covers the rest of it in the lobby.
+    const engine::Rect button = locate("btn_pause.png").box;
+    tap(button.center() + engine::Vec2{0, button.height / 2 - 2});
+    EXPECT_FALSE(game().state.pause);
+    EXPECT_FALSE(shows("btn_resume.png"));
+    expect_runner_on_the_floor();
+}
+
 TEST_F(Pause, NothingPausesARunWhoseTimeIsOut) {
     begin_run();
     game().state.game_time = 0.1;
