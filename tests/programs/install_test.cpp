@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "engine/files.hpp"
@@ -72,6 +73,13 @@ TEST_F(Installed, StartsFromAnywhereAndShowsItsPictures) {
     const harness::VirtualDisplay display;
     const std::string program = (prefix / "bin/zephra-ninja").string();
     const std::string saves = (root.path() / "saves").string();
+    // The graphics driver, unloaded at the exit, leaves allocations that the leak checker of a sanitized
+    // build traces no further than the driver. So the game writes its findings down, and only those that
+    // pass through the game's own code count.
+    const fs::path leaks = root.path() / "leaks";
+    const char* const checker = std::getenv("LSAN_OPTIONS");
+    setenv("LSAN_OPTIONS", ((checker ? checker : "") + (":exitcode=0:log_path=" + leaks.string())).c_str(),
+           1);
     const pid_t game = fork();
     if (game == 0) {
         if (chdir("/") == 0 && freopen((root.path() / "err").c_str(), "w", stderr)) {
@@ -96,6 +104,12 @@ TEST_F(Installed, StartsFromAnywhereAndShowsItsPictures) {
     EXPECT_GT(lit, 0.5);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << files.read_resource("err");
     EXPECT_TRUE(fs::exists(saves + "/data.db"));
+    for (const auto& entry : fs::directory_iterator(root.path())) {
+        if (!entry.path().filename().string().starts_with("leaks")) continue;
+        const std::string report = files.read_resource(entry.path().filename().string());
+        EXPECT_THAT(report, testing::AllOf(Not(HasSubstr(" in zephra::")), Not(HasSubstr(" in engine::")),
+                                           Not(HasSubstr(" in platform::"))));
+    }
 }
 
 }  // namespace
