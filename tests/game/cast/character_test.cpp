@@ -185,7 +185,7 @@ TEST_F(CharacterTest, OnlyVivoBlocksAndHeBlocksTwoInFive) {
         to_lobby();
         int blocks = 0;
         for (int blade = 0; blade < 1000; ++blade) blocks += character::defense(game());
-        EXPECT_NEAR(blocks, expected, expected / 8);
+        EXPECT_NEAR(blocks, expected, expected / 8.0);
         wait(450ms);
         EXPECT_EQ(runner().sequence(), "run");
     }
