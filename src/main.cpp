@@ -9,7 +9,7 @@
 namespace {
 
 void play(const engine::Options& options) {
-    platform::Desktop desktop{zephra::game_title, options, zephra::content_for(options),
+    platform::Desktop desktop{zephra::game_title, zephra::game_icon, options, zephra::content_for(options),
                               std::random_device{}()};
     zephra::Game game{desktop.engine, options};
     zephra::launch(game);

@@ -35,7 +35,7 @@ struct Backends {
 };
 
 enum class SystemEvent { suspend, resume };
-enum class Key { back, menu };
+enum class Key { back };
 
 struct KeyEvent {
     Key key = Key::back;

@@ -43,6 +43,7 @@ struct Gacha;
 struct Reveal;
 struct MissionPanel;
 struct Login;
+class MapShelf;
 
 struct Game : Ui {
     using Ui::Ui;
@@ -101,6 +102,7 @@ struct Game : Ui {
     Boxed<ThemeChange> theme_change;
     Boxed<ColumnStream> columns;
     Boxed<RunClock> run_clock;
+    Boxed<MapShelf> maps;
     Boxed<Swapping> swapping;
     Boxed<JumpInput> jump_input;
     Boxed<PauseScreen> pause_screen;

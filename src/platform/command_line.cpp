@@ -27,6 +27,19 @@ fs::path beside_the_program() {
     return directory ? directory.get() : "";
 }
 
+/// Beside the program in the build tree, under the data directory once installed; the first of them when
+/// neither is there, so that the complaint names the usual place.
+fs::path default_resources() {
+    const fs::path program = beside_the_program();
+    const fs::path candidates[] = {program / "resources",
+                                   (program / build::installed_resources).lexically_normal()};
+    std::error_code error;
+    for (const fs::path& candidate : candidates) {
+        if (fs::is_directory(candidate, error)) return candidate;
+    }
+    return candidates[0];
+}
+
 fs::path user_data_directory() {
     const Owned<char, SDL_free> directory{SDL_GetPrefPath("", "zephra-ninja")};
     if (!directory) throw CLI::ValidationError{"--documents", "is needed, since there is no data directory"};
@@ -34,7 +47,7 @@ fs::path user_data_directory() {
 }
 
 engine::Options defaults() {
-    return {.resources = beside_the_program() / "resources",
+    return {.resources = default_resources(),
             .platform = SDL_GetPlatform(),
             .model = "Desktop",
             .language = host_language(),

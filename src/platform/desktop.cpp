@@ -3,6 +3,7 @@
 #include "platform/audio/openal_speaker.hpp"
 #include "platform/audio/silent_speaker.hpp"
 #include "platform/command_line.hpp"
+#include "platform/video/png.hpp"
 
 namespace platform {
 namespace {
@@ -15,7 +16,7 @@ std::unique_ptr<engine::Speaker> speaker_or_silence(const engine::Files& files, 
 
 }  // namespace
 
-Desktop::Desktop(const char* title, const engine::Options& options, const Content& content,
+Desktop::Desktop(const char* title, const char* icon, const engine::Options& options, const Content& content,
                  std::uint64_t seed)
     : files(open_directories(options)),
       window(Window::Place::desktop, title, options.screen, content),
@@ -23,6 +24,8 @@ Desktop::Desktop(const char* title, const engine::Options& options, const Conten
       device(options, files),
       speaker(speaker_or_silence(files, device)),
       http({.ca_file = options.ca_file}),
-      engine({gallery, *speaker, http, device, files}, content.size, seed) {}
+      engine({gallery, *speaker, http, device, files}, content.size, seed) {
+    window.set_icon(load_png(files.resource(icon)));
+}
 
 }  // namespace platform

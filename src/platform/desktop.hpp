@@ -13,8 +13,10 @@ namespace platform {
 
 /// The engine in a real window, with the sound card if there is one.
 struct Desktop {
-    /// Throws when there is no display, or a directory cannot be used.
-    Desktop(const char* title, const engine::Options& options, const Content& content, std::uint64_t seed);
+    /// Throws when there is no display, or a directory cannot be used. `icon` is a picture among the
+    /// resources.
+    Desktop(const char* title, const char* icon, const engine::Options& options, const Content& content,
+            std::uint64_t seed);
 
     const engine::Files files;
     Window window;

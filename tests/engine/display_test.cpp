@@ -112,6 +112,8 @@ TEST_F(DisplayList, EveryKindOfCallbackMayRemoveEverythingAndThrow) {
         [&] { game.tweens.to(group, {.x = 9, .on_start = wreck, .then = wreck}); },
         [&] { game.tweens.to(group, {.x = 9, .time = 10ms, .then = wreck}); },
         [&] { listener = game.frames.add(wreck); },
+        [&] { listener = game.keys.add(wreck), game.key(Key::back, false); },
+        [&] { listener = game.system_events.add(wreck), game.system(SystemEvent::suspend); },
         [&] { solid(), solid(), solid(), listener = game.physics.on_contact(wreck); },
         [&] { solid().on_pre_collision(wreck), solid().on_pre_collision(wreck); },
         [&] {

@@ -154,6 +154,28 @@ TEST_F(Motion, ScenesHearTheirFourEventsInOrder) {
     EXPECT_FALSE(views["b"]);
 }
 
+TEST_F(Motion, AFadeShowsTheNewSceneOnlyOnceTheOldIsGone) {
+    std::map<std::string, Group> views;
+    for (const std::string name : {"a", "b"}) {
+        game.scenes.add(name, {.create = [&, name](Group view) { views[name] = view; },
+                               .enter = [&, name](Group) { log.push_back("enter " + name); }});
+    }
+    game.scenes.go_to("a");
+    frames(1);
+    take_log();
+    game.scenes.go_to("b", Transition::fade, 200ms);
+    wait(100ms);
+    EXPECT_NEAR(views["a"].alpha(), 0.5, 1e-6);
+    EXPECT_EQ(views["b"].alpha(), 0);
+    wait(200ms);
+    EXPECT_FALSE(views["a"].showing());
+    EXPECT_NEAR(views["b"].alpha(), 0.5, 1e-6);
+    EXPECT_THAT(log, IsEmpty());
+    wait(100ms);
+    EXPECT_THAT(take_log(), ElementsAre("enter b"));
+    EXPECT_EQ(views["b"].alpha(), 1);
+}
+
 TEST(RandomNumbers, AreTheSameEverywhereAndReachBothEnds) {
     EXPECT_EQ(Random{0}.between(0, 0xffff), 0xcdaf);  // SplitMix64 begins with 0xe220a8397b1dcdaf
 

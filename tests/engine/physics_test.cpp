@@ -156,6 +156,39 @@ TEST_F(Bodies, AShapeLiesAboutTheCentreOrTheReferencePointAndIgnoresTheCamera) {
     EXPECT_FALSE(touches({100, 100}));
 }
 
+TEST_F(Bodies, EveryFixtureOfABodyTouches) {
+    const Node probe = add_sensor(square(stage, {0, 0}, 2));
+    const Node gate = stage.add_group({.x = 200, .y = 100});
+    game.physics.add_body(
+        gate, {.type = BodyType::kinematic,
+               .shape = Outline::box(-5, -5, 5, 5),
+               .more_fixtures = {{.shape = Outline::circle(5)}, {.shape = Outline::box(40, -5, 50, 5)}}});
+    log_contacts();
+    for (const auto& [point, touches] :
+         {std::pair{Vec2{200, 100}, true}, {{225, 100}, false}, {{245, 100}, true}}) {
+        probe.move_to(point);
+        frames(1);
+        EXPECT_EQ(!take_log().empty(), touches) << point.x;
+    }
+}
+
+// Box2D sweeps a fast body only against what is not dynamic, unless the body is a bullet.
+TEST_F(Bodies, ABulletHitsWhatAnotherBodyAsFastFliesThrough) {
+    const auto fire = [&](double y, bool bullet) {
+        game.physics.add_body(square(stage, {300, y}, 10), {.density = 100, .gravity_scale = 0});
+        const Node shot = square(stage, {150, y}, 4);
+        game.physics.add_body(shot, {.gravity_scale = 0, .bullet = bullet});
+        // 55 units a frame: the shot is left of the wall in one frame and right of it in the next.
+        shot.body().set_velocity(3300, 0);
+        return shot;
+    };
+    const Node ordinary = fire(100, false);
+    const Node bullet = fire(200, true);
+    frames(10);
+    EXPECT_GT(ordinary.x(), 600);
+    EXPECT_LT(bullet.x(), 300);
+}
+
 TEST_F(Bodies, AForceLastsOneStepAndABodyOfNoDensityStillFalls) {
     const Node coin = add_sensor(square(stage, {0, 0}), {.shape = Outline::circle(6)});
     const Node pet = square(stage, {0, 200});

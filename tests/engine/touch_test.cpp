@@ -76,6 +76,15 @@ TEST_F(Touches, ATapStaysInPlaceAndNeverFallsThroughWhatTookThePress) {
     EXPECT_THAT(log, ElementsAre("tap"));
 }
 
+TEST_F(Touches, APressShorterThanAFrameIsStillATap) {
+    square(stage, spot).on_touch(hear("square", true)).on_tap(note("tap"));
+    game.touch(Phase::began, spot);
+    game.touch(Phase::ended, spot);
+    EXPECT_THAT(log, IsEmpty()) << "input waits for the frame";
+    frames(1);
+    EXPECT_THAT(log, ElementsAre("square began", "square ended", "tap"));
+}
+
 TEST_F(Touches, AButtonGivesWayAndFiresOnlyWhenReleasedOnIt) {
     const Button button = stage.add_button(
         "ok", {.x = spot.x, .y = spot.y, .on_press = note("press"), .on_release = note("release")});

@@ -2,6 +2,7 @@
 
 #include "config.hpp"
 #include "harness/virtual_display.hpp"
+#include "platform/desktop.hpp"
 #include "platform/device/desktop_device.hpp"
 #include "platform/main_loop.hpp"
 #include "platform/video/gallery.hpp"
@@ -79,6 +80,19 @@ TEST_F(RealWindow, TakesAClickAndKeysAndShowsWhatTheRigDraws) {
     EXPECT_GT(count_differences(photograph, capture()), 10000);
     tap({450, 80});
     EXPECT_EQ(count_differences(photograph, capture()), 0);
+}
+
+TEST_F(RealWindow, RunsSilentWithoutASoundCard) {
+    const harness::VirtualDisplay display;
+    setenv("ALSOFT_DRIVERS", "no-such-card", 1);
+    setup.options.documents = documents();
+    testing::internal::CaptureStdout();
+    Desktop desktop{"test", setup.options, zephra::content_for(setup.options), 1};
+    engine::Audio& audio = desktop.engine.audio;
+    const engine::Source source = audio.play(audio.load("music/play1.mp3"), {.loop = true});
+    for (int frame = 0; frame < 10; ++frame) desktop.engine.step();
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("no audio device"));
+    EXPECT_EQ(audio.playing(source.channel), "music/play1.mp3");
 }
 
 TEST_F(RealWindow, SaysSoWhenThereIsNoDisplay) {

@@ -101,9 +101,11 @@ void TestMaps::set_skies(const TestMap& map) {
     for (int number = 1; number <= 4; ++number) write(Stage::sky(number), text);
 }
 
+// As a new file, as the build would, so that the game sees that the map has changed.
 void TestMaps::write(const Stage& stage, std::string_view text) {
-    std::ofstream file(resources_.path() / map_path(stage));
-    if (!(file << text).flush()) throw std::runtime_error("Cannot write " + map_path(stage));
+    const fs::path path = resources_.path() / map_path(stage), draft = path.string() + ".new";
+    if (!(std::ofstream(draft) << text).flush()) throw std::runtime_error("Cannot write " + map_path(stage));
+    fs::rename(draft, path);
 }
 
 void TestMaps::remove(const Stage& stage) {

@@ -79,7 +79,9 @@ void report_runs(const std::filesystem::path& resources) {
             const std::vector<Leg> legs =
                 try_out(resources, {.route = whole_route(number), .player = player});
             fmt::print("{:8}", player.upgraded ? "upgraded" : "new");
-            for (const Leg& leg : legs) fmt::print("  {}: {:2.0f}", leg.stage, leg.time_left);
+            for (const Leg& leg : legs)
+                fmt::print("  {}: {:2.0f} ({:+.0f} in {:.0f} s)", leg.stage, leg.time_left, leg.clock,
+                           leg.seconds);
             fmt::print("{}\n", mishaps_of(legs, "greedy"));
         }
     }
@@ -94,7 +96,9 @@ int main(int argc, char** argv) {
     CLI::App app("Plays the stages of Zephra Ninja by taps alone, and prints what each takes and gives.");
     app.add_option("stages", names, "Such as level3_2, or level3 for a whole world; all of them by default");
     app.add_option("--resources", resources, "The resources folder")->check(CLI::ExistingDirectory);
-    app.add_flag("--runs", runs, "Play whole runs instead, and print the time left after each stage");
+    app.add_flag(
+        "--runs", runs,
+        "Play whole runs instead, and print after each stage the time left, and what it gained and took");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <set>
 
+#include "baker/language.hpp"
 #include "baker/parallel.hpp"
 
 namespace baker {
@@ -31,10 +32,10 @@ Job copy_job(const fs::path& from, const std::string& to) {
 
 void add_copies(const fs::path& sources, std::vector<Job>& jobs) {
     for (const auto& [from, to] : installed_fonts) jobs.push_back(copy_job(from, to));
-    if (!fs::exists(sources / "lang")) return;
-    for (const auto& entry : fs::directory_iterator(sources / "lang")) {
-        if (entry.path().extension() == ".txt")
-            jobs.push_back(copy_job(entry, "lang/" + entry.path().filename().string()));
+    // Only the languages' own files: the folder also holds its build script.
+    for (const Language& language : read_languages(sources / "lang")) {
+        const std::string file = "lang/" + language.locale + ".txt";
+        if (fs::exists(sources / file)) jobs.push_back(copy_job(sources / file, file));
     }
 }
 

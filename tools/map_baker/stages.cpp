@@ -43,6 +43,46 @@ void check_pools(const Grid& grid) {
     }
 }
 
+// The first world shows each of these in every stage, so that every run meets them from its start.
+struct Sight {
+    std::string_view what;
+    bool (*is_one)(const zephra::PoolSpec& spec);
+};
+
+constexpr Sight first_sights[] = {
+    {"wire", [](const zephra::PoolSpec& spec) { return spec.name == zephra::BodyKind::line; }},
+    {"ball",
+     [](const zephra::PoolSpec& spec) {
+         return spec.type == zephra::ObjectType::tang1 || spec.type == zephra::ObjectType::tang2;
+     }},
+    {"ride",
+     [](const zephra::PoolSpec& spec) {
+         using enum zephra::ObjectType;
+         return spec.type == item_fly || spec.type == item_dog || spec.type == item_tuttle;
+     }},
+    {"item box",
+     [](const zephra::PoolSpec& spec) {
+         using enum zephra::ObjectType;
+         return spec.type == item_magnet || spec.type == item_shield || spec.type == item_x2;
+     }},
+    {"sky ball", [](const zephra::PoolSpec& spec) { return spec.type == zephra::ObjectType::tang3; }},
+};
+
+void check_first_sights(const Stage& stage) {
+    for (const Sight& sight : first_sights) {
+        const auto shows_it = [&](const Column& column) {
+            return std::ranges::any_of(column, [&](const Cell& cell) {
+                return std::ranges::any_of(zephra::objects_of_cell(cell.code), [&](const auto& object) {
+                    return sight.is_one(spec_of(object.type));
+                });
+            });
+        };
+        if (std::ranges::none_of(stage.grid, shows_it))
+            throw Fault(stage.place, fmt::format("{} has no {}, which the first world shows in every stage",
+                                                 stage.spec.name, sight.what));
+    }
+}
+
 MapSpec spec_named(const StageSource& stage) {
     const std::vector<MapSpec> all = catalogue();
     const auto found = std::ranges::find(all, stage.name, &MapSpec::name);
@@ -63,6 +103,7 @@ Stage build_stage(const Source& source, const StageSource& plan) {
                                             stage.spec.columns));
     }
     check_pools(stage.grid);
+    if (stage.spec.world == 1) check_first_sights(stage);
     return stage;
 }
 

@@ -13,6 +13,16 @@ constexpr auto flourish_time = 1000ms;
 constexpr auto rest_time = 2000ms;
 constexpr double drift_height = 10;
 
+// The homes are laid out for a run. In the lobby the runner keeps to the screen's edge, beneath the menu
+// buttons, so there a home is taken as if he stood here: the pet keeps clear of the buttons at his side, at
+// the same distance on every width.
+constexpr double lobby_runner_x = 585;
+
+double lobby_x(const Game& game, double home_x) {
+    const double beside = home_x - lobby_runner_x;
+    return runner_home_x(game) + (game.state.reverse ? -beside : beside);
+}
+
 void add_sensor(Game& game, const engine::Outline& shape, bool active) {
     game.physics.add_body(game.elements.pet, {.type = engine::BodyType::kinematic,
                                               .shape = shape,
@@ -119,12 +129,22 @@ bool load_pet(Game& game, std::optional<Pet> id) {
 engine::Vec2 pet_home(const Game& game) {
     const PetRow& row = shown_row(game);
     const double runner_y = game.runner.run.y();
+    const bool in_lobby = !game.state.play && !game.gameVars.tutorial;
+    const double x = in_lobby ? lobby_x(game, row.home.x) : row.home.x;
     switch (row.family) {
         case PetFamily::dasic: return {game.W, row.home.y};
-        case PetFamily::boson: return {row.home.x, runner_y};
+        case PetFamily::boson: return {x, runner_y};
         case PetFamily::walking: return {runner_home_x(game) - 15, runner_y - 100};
-        default: return row.home;
+        default: return {x, row.home.y};
     }
+}
+
+void lead_pet_into_run(Game& game, Millis time) {
+    const engine::Sprite pet = game.elements.pet;
+    if (!pet || !game.state.selected_pet || is_walking(game.state.selected_pet)) return;
+    const PetRow& row = shown_row(game);
+    if (row.family != PetFamily::dasic)
+        game.tweens.to(pet, {.x = row.home.x, .time = time, .ease = Ease::out_quad});
 }
 
 void reset_pet(Game& game) {

@@ -14,6 +14,10 @@ void reset_pet(Game& game);
 // The five pets that walk beside the runner and can sit on its head. Badok, who runs ahead, is not one.
 bool is_walking(std::optional<Pet> id);
 
+// Takes the pet from its place beside the lobby's runner to its place in the run; the walking pets and
+// dasic come in by their own ways.
+void lead_pet_into_run(Game& game, Millis time);
+
 // Glides a flying pet after the runner; does nothing for those that live under gravity.
 void follow_pet(Game& game);
 // Once a frame: pins the pets that live under gravity, and makes badok hop.

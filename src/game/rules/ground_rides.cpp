@@ -20,6 +20,9 @@ struct Mount {
 constexpr Mount dog{-10, -5, 30, {-30, -35}};
 constexpr Mount turtle{-5, -20, 30, {-35, -15}};
 
+// The rear edge of the post that stands at each mount's front, higher than its back.
+constexpr double post_rear = -50;
+
 constexpr double hop_y = 300;
 constexpr double hop_speed = 800;
 constexpr double rising_speed = 50;
@@ -44,11 +47,18 @@ void leap_up(Game& game, engine::Node mount, double height) {
     if (is_astride(game)) game.runner.run.body().set_velocity(0, -speed);
 }
 
+// A rider whose hit box reaches far forward, as dure's does, would sit on the post instead of the back: the
+// mount then runs a little further ahead.
+double follow_x(const Game& game, Ride ride) {
+    const RunnerLayout& rider = game.runner;
+    return std::min(mount_of(ride).follow_x, rider.offset - rider.v_width - post_rear);
+}
+
 }  // namespace
 
 void steer_ground_ride(Game& game, Ride ride) {
     const engine::Sprite mount = game.elements.rides[ride];
-    mount.set_x(game.runner.run.x() + mount_of(ride).follow_x);
+    mount.set_x(game.runner.run.x() + follow_x(game, ride));
     if (mount.y() >= hop_y) mount.body().set_velocity(0, -hop_speed);
 }
 

@@ -17,7 +17,6 @@ namespace zephra {
 
 namespace {
 
-constexpr int sky_stage_count = 4;
 constexpr int sky_speed_step = 8;
 constexpr int landing_clouds = 11;
 

@@ -67,6 +67,7 @@ void give_chase(Game& game) {
     // There may have been no floor where the runner waited.
     game.runner.run.set_y(standing_y).body().set_velocity(0, 0);
     game.tweens.to(game.runner.run, {.x = chase_x, .time = 500ms, .ease = Ease::out_quad});
+    lead_pet_into_run(game, 500ms);
     game.timers.after(500ms, [&game] { begin_first_stage(game); });
 }
 

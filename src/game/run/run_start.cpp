@@ -9,6 +9,7 @@
 #include "game/run/intro.hpp"
 #include "game/run/result_screen.hpp"
 #include "game/run/speed.hpp"
+#include "game/run/stage_loading.hpp"
 #include "game/run/stars.hpp"
 #include "game/scene/weather.hpp"
 #include "ui/dialog.hpp"
@@ -57,6 +58,7 @@ void start_run(Game& game) {
     showSecret(game);
     gaEvent(game, "game", "start");
     draw_stage_order(game);
+    read_ahead_of_run(game);
     reset_run(game);
     put_lobby_away(game);
     play_intro(game);

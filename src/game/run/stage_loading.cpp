@@ -12,6 +12,7 @@
 #include "game/run/columns.hpp"
 #include "game/run/game_loop.hpp"
 #include "game/run/jump.hpp"
+#include "game/run/map_shelf.hpp"
 #include "game/run/run_clock.hpp"
 #include "game/run/speed.hpp"
 #include "game/run/stage_entry.hpp"
@@ -76,18 +77,11 @@ void greet(Game& game, const Stage& stage, const StageLoad& load) {
     }
 }
 
-std::optional<std::vector<int>> read_map(Game& game, const Stage& stage) {
-    try {
-        return parse_map(game.engine.files.read_resource(map_path(stage)));
-    } catch (const std::runtime_error& error) {
-        game.device.print(error.what());
-        return std::nullopt;
-    }
-}
-
 void take_cells(Game& game, const Stage& stage) {
-    if (auto cells = read_map(game, stage)) {
-        game.mapCells = std::move(*cells);
+    MapReading reading = game.maps->take(game.engine.files, map_path(stage));
+    if (!reading.fault.empty()) game.device.print(reading.fault);
+    if (reading.cells) {
+        game.mapCells = std::move(*reading.cells);
     } else {
         dialog(game, {.text = no_map_message});
     }
@@ -154,6 +148,13 @@ void load_data(Game& game, const Stage& stage, const StageLoad& load) {
         game.ti.sky_timer.cancel();
         game.ti.sky_timer = game.timers.every(100ms, [&game] { follow_pet(game); });
     }
+}
+
+void read_ahead_of_run(Game& game) {
+    std::vector<std::string> paths;
+    for (const Stage& stage : game.gameVars.levelTable) paths.push_back(map_path(stage));
+    for (int sky = 1; sky <= sky_stage_count; ++sky) paths.push_back(map_path(Stage::sky(sky)));
+    game.maps->stock(game.engine.files, paths);
 }
 
 void lay_floor_after_parking(Game& game, double first_x) {

@@ -17,6 +17,10 @@ struct StageLoad {
 // A map that is missing or broken gets a dialog and leaves the cells as they were; the rest of the load runs.
 void load_data(Game& game, const Stage& stage, const StageLoad& load = {});
 
+// Starts reading the maps of this run's stages, and of the skies that may interrupt them, off the game's
+// thread, so that none of them waits for the disk.
+void read_ahead_of_run(Game& game);
+
 // Eleven floor pieces, leftwards from the given x, laid once a parking asked for in this frame is done.
 void lay_floor_after_parking(Game& game, double first_x);
 

@@ -7,6 +7,8 @@
 
 namespace zephra {
 
+inline constexpr int sky_stage_count = 4;
+
 enum class StageKind { lobby, world, sky, ending, tutorial };
 
 struct Stage {

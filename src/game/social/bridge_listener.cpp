@@ -85,24 +85,34 @@ void on_local_user(Game& game, const BridgeEvent& event) {
     }
 }
 
-// Joined by commas; absent unless the message lists friends that all have an id.
-std::optional<std::string> friend_ids(const std::string& message) {
-    const Json kakaoFriends = parse_json(message);
-    if (!kakaoFriends.is_array()) return std::nullopt;
-    std::string ids;
-    for (const Json& row : kakaoFriends) {
+// Absent unless the message lists friends that all have an id.
+std::optional<std::vector<Friend>> decode_friends(const std::string& message) {
+    const Json rows = parse_json(message);
+    if (!rows.is_array()) return std::nullopt;
+    std::vector<Friend> friends;
+    for (const Json& row : rows) {
         const auto id = text_field(row, "user_id");
         if (!id) return std::nullopt;
-        ids += ids.empty() ? *id : "," + *id;
+        friends.push_back({.user_id = *id,
+                           .nickname = text_field(row, "nickname").value_or(""),
+                           .profile_image_url = text_field(row, "profile_image_url").value_or(""),
+                           .message_blocked = row.value("message_blocked", Json(false)) == true});
     }
+    return friends;
+}
+
+std::string joined_ids(const std::vector<Friend>& friends) {
+    std::string ids;
+    for (const Friend& row : friends) ids += ids.empty() ? row.user_id : "," + row.user_id;
     return ids;
 }
 
 void on_app_friends(Game& game, const BridgeEvent& event) {
     loading(game, Loading::complete);
-    const auto ids = friend_ids(event.message().value_or(""));
-    if (!event.succeeded() || !ids) return dialog(game, {.text = friends_error});
-    connect_login(game, game.dataTable.kakao_id, *ids);
+    auto friends = decode_friends(event.message().value_or(""));
+    if (!event.succeeded() || !friends) return dialog(game, {.text = friends_error});
+    set_friends(game, std::move(*friends));
+    connect_login(game, game.dataTable.kakao_id, joined_ids(kakaoFriends(game)));
 }
 
 void on_story_post(Game& game, const BridgeEvent&) {

@@ -19,6 +19,7 @@ namespace zephra {
 
 struct Login {
     engine::Group txt_guest_play;  // with its tap area
+    std::vector<Friend> kakaoFriends;
     bool is_login = false;
     bool held = false;
 };
@@ -90,6 +91,7 @@ void log_in_as_guest(Game& game) {
     show_guest_prompt(game, false);
     closeDialog(game);
     loading(game, Loading::kakao);
+    set_friends(game, {{.user_id = id, .nickname = "나", .friend_nickname = "나"}});
     connect_login(game, id, id);
 }
 
@@ -118,6 +120,14 @@ void connect_login(Game& game, std::string_view player_id, std::string_view frie
 
 void run_held_login(Game& game) {
     if (std::exchange(game.login->held, false)) log_in(game);
+}
+
+const std::vector<Friend>& kakaoFriends(Game& game) {
+    return game.login->kakaoFriends;
+}
+
+void set_friends(Game& game, std::vector<Friend> friends) {
+    game.login->kakaoFriends = std::move(friends);
 }
 
 void create_guest_login(Game& game) {

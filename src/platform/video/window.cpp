@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/owned.hpp"
 #include "platform/video/renderer.hpp"
 
 namespace platform {
@@ -107,6 +108,14 @@ Bitmap Window::capture() const {
     }
     for (engine::Color& pixel : bitmap.pixels) pixel.a = 255;
     return bitmap;
+}
+
+void Window::set_icon(const Bitmap& picture) {
+    // SDL copies the pixels, so the surface need not outlive the call.
+    const Owned<SDL_Surface, SDL_FreeSurface> surface{
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Color*>(picture.pixels.data()), picture.width,
+                                           picture.height, 32, picture.pitch(), SDL_PIXELFORMAT_RGBA32)};
+    if (surface) SDL_SetWindowIcon(inside_->window.get(), surface.get());
 }
 
 void Window::present() {

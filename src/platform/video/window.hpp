@@ -25,6 +25,9 @@ public:
     Bitmap capture() const;
     void present();
 
+    /// What the desktop shows for the window in its task bar and switcher.
+    void set_icon(const Bitmap& picture);
+
     /// From the coordinates of pointer events.
     engine::Vec2 to_content(int x, int y) const;
     engine::Millis refresh_period() const;

@@ -2,6 +2,7 @@
 
 #include "cast_test.hpp"
 #include "game/lobby/character_card.hpp"
+#include "game/run/character_swap.hpp"
 #include "game/run/damage.hpp"
 
 namespace zephra {
@@ -122,6 +123,20 @@ TEST_F(CharacterTest, TheSpurtOutlastsARefillByASecondUnlessItHasBegunAgain) {
     wait(500ms);
     EXPECT_FALSE(is_invincible(game()));
     EXPECT_FALSE(shows("eff_spurt"));
+}
+
+TEST_F(CharacterTest, ARunnerWhoLeavesTheScreenLetsItsSheetGo) {
+    equip(Character::vivo);
+    to_lobby();
+    for (const Character shown : all_ids<Character>) {
+        reset_character(game(), shown);
+        wait(100ms);
+        for (const Character id : all_ids<Character>) {
+            const bool held = engine().sprites.module(text_of(id)).sheet() != nullptr;
+            EXPECT_EQ(held, id == shown || id == Character::vivo)
+                << text_of(id) << " after " << text_of(shown);
+        }
+    }
 }
 
 TEST_F(CharacterTest, OnlyVivoBlocksAndHeBlocksTwoInFive) {

@@ -23,6 +23,72 @@ TEST_F(CompanionTest, ReplacingPetsLeavesNothingOfThemBehind) {
     EXPECT_EQ(census(), before);
 }
 
+// What a pet's family decides. A pet without a body takes part in no contact.
+struct Build {
+    Pet id;
+    double scale;
+    double x;  // at home in the lobby; from the right edge where negative or zero
+    bool behind = false;
+    std::optional<engine::Filter> filter = std::nullopt;
+    bool sensor = false;
+    bool active = false;
+};
+
+constexpr Build dragon(Pet id) {
+    return {id, 1, 450, true};
+}
+constexpr Build walker(Pet id) {
+    return {id, 0.8, -80, false, runner_filter, false, true};
+}
+
+TEST_F(CompanionTest, EachPetIsBuiltAsItsFamilyRequires) {
+    const Build builds[] = {
+        dragon(Pet::dragon_blue),
+        dragon(Pet::dragon_red),
+        dragon(Pet::dragon_gold),
+        {Pet::poong, 1, 500},
+        {Pet::nin_v, 0.8, 450},
+        {Pet::dasic, 1, 0, true, ghost_filter, true, false},
+        {Pet::dog_bird, (120 + 9) / 200.0, 470, false, ghost_filter, true, true},
+        {Pet::boson, 0.8, 470, false, ghost_filter, true, false},
+        walker(Pet::toad),
+        walker(Pet::wopa),
+        walker(Pet::octo),
+        walker(Pet::snail),
+        walker(Pet::snail_non),
+        {Pet::butter_yellow, 0.8, 450},
+        {Pet::pig_hell, 0.8, 450},
+        {Pet::badok, 0.7, 200, false, runner_filter, false, true},
+        {Pet::chungdan, 0.5, 470},
+        {Pet::hongdan, 0.7, 470},
+        {Pet::tororo, 0.8, 470},
+    };
+    to_lobby();
+    for (const Build& build : builds) {
+        SCOPED_TRACE(text_of(build.id));
+        load_pet(game(), build.id);
+        wait(1100ms);
+        EXPECT_DOUBLE_EQ(pet().x_scale(), build.scale);
+        EXPECT_NEAR(pet().x(), build.x > 0 ? build.x : game().W + build.x, 0.01);
+        EXPECT_EQ(pet().parent() == game().group.bg, build.behind);
+        const engine::Body body = pet().body();
+        ASSERT_EQ(static_cast<bool>(body), build.filter.has_value());
+        if (!body) continue;
+        EXPECT_EQ(body.filter(), *build.filter);
+        EXPECT_EQ(body.sensor(), build.sensor);
+        EXPECT_EQ(body.active(), build.active);
+    }
+}
+
+TEST_F(CompanionTest, APetTakenOnDuringARunFliesInFromTheEdge) {
+    run_on();
+    wait(1s);
+    load_pet(game(), Pet::boson);
+    EXPECT_NEAR(pet().x(), game().W + 100, 0.01);
+    wait(200ms);
+    EXPECT_NEAR(pet().x(), 470, 0.01);
+}
+
 struct Mishap {
     const char* name;
     TestMap map;

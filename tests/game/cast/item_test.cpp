@@ -120,6 +120,18 @@ TEST_F(ItemTest, TheRelayPartnerTakesOverAndTheRevivalBringsTheFirstRunnerBack) 
     EXPECT_EQ(owned(RunItem::revival), 1);
 }
 
+TEST_F(ItemTest, ARevivalIsOfferedEvenWithItsTickOff) {
+    give(RunItem::revival, 1);
+    set_setting("item_flag_revival", "false");
+    run_on();
+    state().game_time = 0.1;
+    ASSERT_TRUE(wait_until([&] { return shows("use_btn.png"); }, 2s));
+    tap("use_btn.png");
+    EXPECT_FALSE(state().game_over);
+    EXPECT_NEAR(state().game_time, 20, 0.2);
+    EXPECT_EQ(owned(RunItem::revival), 0);
+}
+
 struct Preview {
     RunItem id;
     const char* sight;

@@ -122,6 +122,29 @@ TEST_F(Pickups, WopaAddsItsShareToTheCounterButNotToTheLog) {
     EXPECT_EQ(current_stage_log(game())->score, 100);
 }
 
+TEST_F(Pickups, CoinsEatenTogetherRingOnce) {
+    play(TestMap::flat()
+             .put(first_column, coin, at_chest)
+             .put(first_column, coin, at_chest + 1)
+             .put(first_column + 20, coin, at_chest));
+    wait(5s);
+    EXPECT_EQ(game().run_gold, 3);
+    EXPECT_EQ(times_heard(game().snd.gold.sound.path), 2);
+}
+
+TEST_F(Pickups, OnceTheTimeIsOutCoinsAreStillTakenButItemsAreNot) {
+    play(TestMap::flat());
+    state().game_time = 0.1;
+    ASSERT_TRUE(wait_until([&] { return state().game_over; }));
+    const engine::Vec2 chest = runner().position();
+    const RunObject& clock = startCoin(game(), ObjectType::clock, {.x = chest.x + 30, .y = chest.y + 20});
+    startCoin(game(), coin, {.x = chest.x + 10, .y = chest.y + 10});
+    wait(200ms);
+    EXPECT_EQ(game().run_gold, 1);
+    EXPECT_TRUE(clock.node.visible());
+    EXPECT_EQ(state().game_time, 0);
+}
+
 TEST_F(Pickups, ACoinAtTheCentreOfAFieldFeelsNoForce) {
     play(TestMap::flat());
     const engine::Node field = game().elements.magnet_dasic.move_to(200, 100);

@@ -15,6 +15,13 @@ struct Trip {
     int training = 1;
 };
 
+// Where a rider's soles rest on a mount that runs on the ground, and not on the post at its front.
+std::optional<double> back_of(Ride ride) {
+    if (ride == Ride::dog) return -5;
+    if (ride == Ride::tuttle) return -20;
+    return std::nullopt;
+}
+
 constexpr Trip on_hawk{"hawk", Ride::hawk, ObjectType::item_fly, 12, true, 3130ms};
 constexpr Trip on_rocket{"rocket", Ride::rocket, std::nullopt, 24, true, 8050ms};
 constexpr Trip on_dog{"dog", Ride::dog, ObjectType::item_dog, 8, false, 2650ms};
@@ -48,6 +55,11 @@ TEST_P(EachRide, CarriesTheRunnerOverAPitAndSetsItDown) {
         ASSERT_EQ(game().speed_step, trip.speed);
         ASSERT_EQ(is_invincible(game()), trip.invulnerable);
         ASSERT_THAT(ride.y() - runner().y(), testing::AllOf(testing::Ge(0), testing::Le(90)));
+        const bool at_rest =
+            std::abs(ride.body().velocity().y) < 1 && std::abs(runner().body().velocity().y) < 1;
+        if (const auto back = back_of(trip.ride); back && at_rest) {
+            ASSERT_NEAR(feet() - ride.y(), *back, 2);
+        }
         ASSERT_NEAR(time_jump_within(99ms), 0, one_tick);
     }
     ASSERT_TRUE(wait_until([&] { return !state().ride_name; }, 400ms));
@@ -63,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Trip{"trained_dog_with_master", Ride::dog, ObjectType::item_dog, 8, false, 5050ms, Character::master,
              7},
         Trip{"turtle_with_dure", Ride::tuttle, ObjectType::item_tuttle, 6, true, 2650ms, Character::dure},
+        Trip{"dog_with_dure", Ride::dog, ObjectType::item_dog, 8, false, 2650ms, Character::dure},
         Trip{"rocket_with_master", Ride::rocket, std::nullopt, 24, true, 8050ms, Character::master}),
     by_name);
 
@@ -109,6 +122,19 @@ TEST_F(Rides, TheZephraCloudCatchesALongFlightOverAPitOnce) {
     EXPECT_EQ(game().jump_count, 0);
     EXPECT_FALSE(state().stop_timer_zephra || state().ride);
     EXPECT_NEAR(time_jump_within(1500ms), -12, one_tick);
+}
+
+TEST_F(Rides, AHighFlightCelebratedOnADogSendsItAwayForTheZephraCloud) {
+    ASSERT_NO_FATAL_FAILURE(board(on_dog));
+    state().zephra = true;
+    state().zephra_time = balance.zephraTime - 1;
+    ASSERT_TRUE(wait_until([&] { return state().ride_zephra; }, 200ms));
+    EXPECT_FALSE(state().ride || state().ride_name);
+    EXPECT_FALSE(game().elements.rides[Ride::dog].body().active());
+    wait(100ms);
+    EXPECT_TRUE(game().elements.rides[Ride::cloud].body().active());
+    EXPECT_GT(game().elements.rides[Ride::cloud].x(), runner().x());
+    expect_set_down();
 }
 
 TEST_F(Rides, LeavingTheRunEndsTheHawkAtAnyStep) {

@@ -1,4 +1,5 @@
 #include "contact_test.hpp"
+#include "game/run/damage.hpp"
 #include "game/run/speed.hpp"
 #include "game/scene/start_coin.hpp"
 
@@ -32,6 +33,12 @@ protected:
         jump();
         if (!wait_until([&] { return state().jump_line; }, 280ms)) jump();
         ASSERT_TRUE(wait_until([&] { return state().jump_line; }, 1s));
+    }
+
+    // Still, right where the body sensor will touch it.
+    void wire_at_chest() {
+        const engine::Vec2 body = game().sensors.body.position();
+        startCoin(game(), ObjectType::line, {.x = body.x + 54, .y = body.y + 20});
     }
 
     double rise_after_release() {
@@ -111,9 +118,29 @@ TEST_F(Wires, OneMetAfterTheTimeIsOutDoesNotHoldTheRunner) {
     play(TestMap::flat());
     state().game_time = 0.1;
     ASSERT_TRUE(wait_until([&] { return state().game_over; }));
-    const engine::Vec2 body = game().sensors.body.position();
-    startCoin(game(), ObjectType::line, {.x = body.x + 54, .y = body.y + 20});
+    wire_at_chest();
     EXPECT_FALSE(wait_until([&] { return state().jump_line; }, 1s));
+}
+
+TEST_F(Wires, ARiderPassesUnderAWire) {
+    play(TestMap::flat().put(first_column, ObjectType::item_dog, at_chest));
+    ASSERT_TRUE(wait_until([&] { return state().ride; }, 5s));
+    wire_at_chest();
+    EXPECT_FALSE(wait_until([&] { return state().jump_line || !state().ride; }, 500ms));
+    EXPECT_EQ(runner().sequence(), "ride");
+}
+
+TEST_F(Wires, AWireEndsTheBlinkOfAHitAtOnce) {
+    play(TestMap::flat());
+    wait(2s);
+    start_invincibility(game(), BlinkMode::blink, 20s);
+    wait(100ms);
+    wire_at_chest();
+    ASSERT_TRUE(wait_until([&] { return state().jump_line; }, 100ms));
+    EXPECT_FALSE(state().super || state().damage);
+    EXPECT_EQ(runner().alpha(), 1);
+    expect_set_down();
+    EXPECT_FALSE(is_invincible(game()));
 }
 
 TEST_F(Wires, ARunnerWhoLetsGoAndLandsAtOnceKeepsRunning) {

@@ -1,5 +1,7 @@
 #include "game/progression/gacha.hpp"
 
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "game/progression/pet_card_table.hpp"
@@ -69,6 +71,51 @@ TEST_F(GachaPanel, TheExactPriceBuysAPetThatIsOwnedBeforeTheShowEnds) {
     tap_overlay();
     wait(800ms);
     EXPECT_EQ(locate("capsule_rich.png").alpha, 1);
+    expect_free_touch();
+}
+
+// Through the buttons, with the game's own generator: a draw that seeded it again from the clock would come
+// out the same all through a second, and could tie the item to the class roll.
+TEST_F(GachaPanel, ManyDrawsComeAtTheStatedOddsAndBringEveryRunItem) {
+    constexpr int draws = 100;
+    begin(join("gold = ", draws * 5000, ", gem = ", draws * 20));
+    ById<Currency, std::map<std::string, int>> outcomes;  // by the class on the card, or "item"
+    std::set<RunItem> items;
+    for (const Currency currency : all_ids<Currency>) {
+        for (int draw = 0; draw < draws; ++draw) {
+            const ById<RunItem, int> owned = game().dataTable.item_num;
+            choose(buttons[currency]);
+            wait(show_time);
+            if (shows("btn_check.png")) {
+                for (const RunItem id : all_ids<RunItem>) {
+                    if (game().dataTable.item_num[id] > owned[id]) items.insert(id);
+                }
+                ++outcomes[currency]["item"];
+                choose("btn_check.png");
+            } else {
+                for (const char* rank : {"s", "a", "b", "c"}) {
+                    if (shows(join("ninmon/lank_", rank, ".png"))) ++outcomes[currency][rank];
+                }
+                tap_overlay();
+            }
+            wait(800ms);
+        }
+    }
+    // Four standard deviations either way.
+    const auto about = [](double percent) {
+        const double spread = 4 * std::sqrt(percent * (100 - percent) / draws);
+        return testing::AllOf(testing::Ge((percent - spread) * draws / 100),
+                              testing::Le((percent + spread) * draws / 100));
+    };
+    using testing::Pair;
+    using testing::UnorderedElementsAre;
+    EXPECT_THAT(outcomes[Currency::gold],
+                UnorderedElementsAre(Pair("a", about(3)), Pair("b", about(30)), Pair("c", about(30)),
+                                     Pair("item", about(37))));
+    EXPECT_THAT(outcomes[Currency::gem],
+                UnorderedElementsAre(Pair("s", about(20)), Pair("a", about(40)), Pair("b", about(40))));
+    EXPECT_THAT(items, SizeIs(id_count<RunItem>));
+    EXPECT_EQ(gems(), 0);
     expect_free_touch();
 }
 

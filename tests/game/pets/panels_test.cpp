@@ -100,5 +100,26 @@ TEST_F(PetPanels, BothListsLeadToTheGacha) {
     }
 }
 
+class LobbyPet : public PetsTest, public testing::WithParamInterface<int> {};
+
+// The lobby's runner keeps to the screen's edge, so a pet placed for the run alone would stand off the
+// screen of a narrow phone and far from him on a wide one.
+TEST_P(LobbyPet, StandsBesideTheRunnerAtEveryWidthAndTakesItsPlaceInARun) {
+    setup.options.screen = {GetParam(), 320};
+    give(Pet::pig, 2, 8);
+    set_player("equip_pet = 'pig'");
+    to_lobby();
+    const engine::Rect pet = locate("nm_pig").box;
+    EXPECT_GE(pet.x, 0);
+    EXPECT_LT(pet.x + pet.width, locate("menu/mission.png").box.x) << "clear of the menu buttons";
+    EXPECT_NEAR(pet.center().x - locate("zephra").box.center().x, -154.5, 1);
+
+    start_run();
+    wait(1s);
+    EXPECT_NEAR(locate("nm_pig").box.center().x, 450, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LobbyPet, testing::Values(480, 569, 711));
+
 }  // namespace
 }  // namespace zephra

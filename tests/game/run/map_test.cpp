@@ -110,6 +110,16 @@ TEST_F(MapTest, ABadMapGetsTheDialogAndTheOldCellsPlayOn) {
     EXPECT_TRUE(on_floor());
 }
 
+// The run reads its maps ahead, and must notice one that has changed since.
+TEST_F(MapTest, AMapReplacedInMidRunIsTheOneThatLoads) {
+    maps.set_world(1, TestMap::flat(40));
+    run();
+    const auto second = TestMap::flat(60).put(20, ObjectType::coin, 12);
+    maps.set_world(2, second);
+    ASSERT_TRUE(wait_until([&] { return game().last_level == 2; }));
+    EXPECT_EQ(game().mapCells, second.cells());
+}
+
 TEST_F(MapTest, TheLobbyOpensWithoutItsMap) {
     maps.remove(Stage::lobby());
     to_lobby();

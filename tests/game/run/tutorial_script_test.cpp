@@ -59,5 +59,24 @@ TEST_F(TutorialScriptTest, ALoginWaitsUntilItIsOver) {
     start_run();
 }
 
+// The lobby shrugs a trip away off, while the tutorial ends the game.
+TEST_F(TutorialScriptTest, ComingBackToTheGameDuringItQuits) {
+    to_lobby();
+    suspend();
+    resume();
+    wait(100ms);
+    EXPECT_THAT(take_events(harness::Event::Kind::exit), IsEmpty());
+    EXPECT_FALSE(state().pause);
+
+    game().dataTable.tutorial = false;
+    start_tutorial(game());
+    wait(1s);
+    suspend();
+    EXPECT_THAT(take_events(harness::Event::Kind::exit), IsEmpty());
+    resume();
+    wait(50ms);
+    EXPECT_THAT(take_events(harness::Event::Kind::exit), SizeIs(1));
+}
+
 }  // namespace
 }  // namespace zephra

@@ -1,3 +1,4 @@
+#include "game/social/login.hpp"
 #include "support/game_test.hpp"
 
 namespace zephra {
@@ -9,7 +10,7 @@ using Kind = harness::Event::Kind;
 constexpr auto local_user =
     R"({"name": "local_user", "message": "{\"user_id\": \"7\", \"nickname\": \"\"}"})";
 constexpr auto friends =
-    R"({"type": "app_friends", "status": true, "message": "[{\"user_id\": \"1\"}, {\"user_id\": \"2\"}]"})";
+    R"({"type": "app_friends", "status": true, "message": "[{\"user_id\": \"1\", \"nickname\": \"Mi\"}, {\"user_id\": 2}]"})";
 
 class Bridge : public support::GameTest {
 protected:
@@ -49,12 +50,19 @@ TEST_F(Bridge, TheAndroidRoadLeadsThroughTheFriendsToALogin) {
     EXPECT_THAT(take_events(Kind::bridge), ElementsAre("friends"));
     deliver(friends);
     EXPECT_THAT(logins, ElementsAre(EndsWith("friends : 1,2")));
+    EXPECT_THAT(kakaoFriends(game()), ElementsAre(AllOf(testing::Field(&Friend::user_id, "1"),
+                                                        testing::Field(&Friend::nickname, "Mi")),
+                                                  testing::Field(&Friend::user_id, "2")));
     EXPECT_EQ(game().arr.arr_pet.size(), 1);
 
     wait(1s);
     tap(engine::Vec2{game().W - 90, 305});
     wait(1s);
     EXPECT_THAT(find_all("character/zephra.png"), SizeIs(1)) << "one card each, after two logins";
+
+    deliver(R"({"type": "app_friends", "status": true, "message": "[]"})");
+    EXPECT_THAT(logins.back(), EndsWith("friends : "));
+    EXPECT_THAT(kakaoFriends(game()), IsEmpty());
 }
 
 TEST_F(Bridge, AGuestPlaysUnderTheDeviceIdUntilALogin) {
@@ -66,6 +74,8 @@ TEST_F(Bridge, AGuestPlaysUnderTheDeviceIdUntilALogin) {
     EXPECT_THAT(take_events(Kind::bridge), ElementsAre("hide_admob"));
     EXPECT_EQ(stored_setting("kakao_id"), device().info().id);
     EXPECT_EQ(stored_setting("guest_play"), "true");
+    EXPECT_THAT(kakaoFriends(game()), ElementsAre(AllOf(testing::Field(&Friend::user_id, device().info().id),
+                                                        testing::Field(&Friend::friend_nickname, "나"))));
 
     deliver(local_user);
     EXPECT_THAT(take_events(Kind::bridge), IsEmpty());

@@ -45,6 +45,7 @@ TEST_F(GameServer, AGrantedRewardIsShownAndStored) {
     EXPECT_EQ(server.posts()[0].path, "/share_kakaostory");
     EXPECT_EQ(server.posts()[0].body, "kakao_id=%EB%82%98+1");
     EXPECT_THAT(texts(), IsSupersetOf({"카카오스토리 이벤트 완료!", "25", "4321"}));
+    EXPECT_FALSE(shows("../")) << "a character that the game does not know has no picture";
     to_lobby();
     EXPECT_THAT(texts(), IsSupersetOf({"25", "4321"}));
 }

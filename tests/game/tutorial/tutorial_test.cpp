@@ -1,5 +1,7 @@
 // The tutorial on its own maps, played by taps from its offer to the first run after it.
 #include <algorithm>
+#include <numeric>
+#include <string>
 #include <utility>
 
 #include "game/run/character_swap.hpp"
@@ -31,6 +33,8 @@ struct Player {
 
 class Tutorial : public support::GameTest, public WithParamInterface<Player> {
 protected:
+    static constexpr std::string_view step_done = "-----exec : ";
+
     void begin() {
         if (GetParam().from_options) {
             to_lobby();
@@ -108,9 +112,18 @@ TEST_P(Tutorial, EveryLessonSucceedsAndThePlayerIsLeftInAWorkingLobby) {
     equip(Character::master);
     equip(Pet::toad);
     if (GetParam().mirrored) set_setting("reverse", "true");
+    std::vector<int> steps_done;
+    setup.console = [&](std::string_view line) {
+        if (line.starts_with(step_done))
+            steps_done.push_back(std::stoi(std::string(line.substr(step_done.size()))));
+    };
     ASSERT_NO_FATAL_FAILURE(begin());
     ASSERT_EQ(game().state.reverse, GetParam().mirrored);
     pass_the_lessons();
+    std::vector<int> every_step(41);
+    std::iota(every_step.begin(), every_step.end(), 1);
+    EXPECT_EQ(steps_done, every_step) << "each step but the last hands on to the next, once and in order";
+    EXPECT_EQ(stored_setting("tutorial"), "true");
 
     wait(1s);
     EXPECT_EQ(game().view_character, Character::master);

@@ -1,0 +1,50 @@
+#include "game/run/map_shelf.hpp"
+
+#include <sys/stat.h>
+
+#include <stdexcept>
+
+#include "game/run/stage_map.hpp"
+
+namespace zephra {
+
+namespace {
+
+MapReading read(const engine::Files& files, const std::string& path) {
+    try {
+        return {.cells = parse_map(files.read_resource(path))};
+    } catch (const std::runtime_error& error) {
+        return {.fault = error.what()};
+    }
+}
+
+}  // namespace
+
+MapShelf::Stamp MapShelf::stamp_of(const engine::Files& files, const std::string& path) {
+    struct stat status {};
+    if (stat(files.resource(path).c_str(), &status) != 0) return {};
+    return {status.st_ino, status.st_size, status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
+}
+
+void MapShelf::stock(const engine::Files& files, const std::vector<std::string>& paths) {
+    std::map<std::string, Copy> stocked;
+    for (const std::string& path : paths) {
+        const Stamp stamp = stamp_of(files, path);
+        const auto held = copies_.find(path);
+        if (held != copies_.end() && held->second.stamp == stamp) {
+            stocked.insert(copies_.extract(held));
+        } else {
+            // With copies of the folders, so that the reading may outlast the game that asked for it.
+            stocked.try_emplace(path, Copy{stamp, std::async(std::launch::async, read, files, path).share()});
+        }
+    }
+    copies_ = std::move(stocked);
+}
+
+MapReading MapShelf::take(const engine::Files& files, const std::string& path) {
+    const auto held = copies_.find(path);
+    if (held == copies_.end() || held->second.stamp != stamp_of(files, path)) return read(files, path);
+    return held->second.reading.get();
+}
+
+}  // namespace zephra

@@ -1,0 +1,47 @@
+// Stage maps read and scanned off the game's thread before they are wanted, so that a change of stage in
+// mid-run never waits for the disk. A map is read again when its file has been replaced or written since.
+#pragma once
+
+#include <future>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/files.hpp"
+
+namespace zephra {
+
+struct MapReading {
+    std::optional<std::vector<int>> cells;  // absent when the file is missing or no map
+    std::string fault;                      // why it could not be read, if it could not
+};
+
+class MapShelf {
+public:
+    // Holds the maps at these resource paths and no others, and starts reading those that it lacks, each on
+    // a thread of its own.
+    void stock(const engine::Files& files, const std::vector<std::string>& paths);
+    // Waits only for a reading that is under way; reads at once what was never asked for.
+    MapReading take(const engine::Files& files, const std::string& path);
+
+private:
+    // Which file was read: a new one, even of the same size and in the same tick of the clock, has a
+    // node of its own.
+    struct Stamp {
+        unsigned long node = 0;
+        long size = -1;
+        long long written = 0;  // in nanoseconds
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Copy {
+        Stamp stamp;
+        std::shared_future<MapReading> reading;
+    };
+
+    static Stamp stamp_of(const engine::Files& files, const std::string& path);
+
+    std::map<std::string, Copy> copies_;
+};
+
+}  // namespace zephra
