@@ -87,7 +87,7 @@ TEST_F(RealWindow, RunsSilentWithoutASoundCard) {
     setenv("ALSOFT_DRIVERS", "no-such-card", 1);
     setup.options.documents = documents();
     testing::internal::CaptureStdout();
-    Desktop desktop{"test", setup.options, zephra::content_for(setup.options), 1};
+    Desktop desktop{"test", zephra::game_icon, setup.options, zephra::content_for(setup.options), 1};
     engine::Audio& audio = desktop.engine.audio;
     const engine::Source source = audio.play(audio.load("music/play1.mp3"), {.loop = true});
     for (int frame = 0; frame < 10; ++frame) desktop.engine.step();
