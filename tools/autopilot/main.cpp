@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "autopilot/career.hpp"
 #include "autopilot/trial.hpp"
 
 namespace {
@@ -87,21 +88,47 @@ void report_runs(const std::filesystem::path& resources) {
     }
 }
 
+void report_first_runs(const std::filesystem::path& resources, int runs) {
+    for (const Hand hand : {Hand::steady, Hand::clumsy}) {
+        harness::Harness harness;
+        harness.setup.options.resources = resources;
+        const bool clumsy = hand == Hand::clumsy;
+        fmt::print("{}\n", clumsy ? "clumsy" : "steady");
+        for (int run = 1; const Milestone& milestone : play_first_runs(harness, runs, hand)) {
+            int gold = 0;
+            for (const Leg& leg : milestone.legs) gold += leg.gold;
+            fmt::print("  run {:2}: {:5.0f} m {:6} points {:5} gold  {:3} gems  claimed: {}{}\n", run++,
+                       milestone.distance, milestone.score, gold, milestone.gems,
+                       fmt::join(milestone.claimed, ", "),
+                       mishaps_of(milestone.legs, clumsy ? "clumsy" : "greedy"));
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::path resources = std::filesystem::path(argv[0]).parent_path() / "resources";
     std::vector<std::string> names;
     bool runs = false;
+    int first_runs = 0;
     CLI::App app("Plays the stages of Zephra Ninja by taps alone, and prints what each takes and gives.");
     app.add_option("stages", names, "Such as level3_2, or level3 for a whole world; all of them by default");
     app.add_option("--resources", resources, "The resources folder")->check(CLI::ExistingDirectory);
     app.add_flag(
         "--runs", runs,
         "Play whole runs instead, and print after each stage the time left, and what it gained and took");
+    app.add_option("--first-runs", first_runs,
+                   "Play that many runs as a new player on one save, steadily and then clumsily, claim the "
+                   "missions after each, and print the gems owned")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (first_runs > 0) {
+            report_first_runs(resources, first_runs);
+            return 0;
+        }
         if (!runs) return report_stages(resources, names) ? 0 : 1;
         report_runs(resources);
     } catch (const std::exception& error) {
