@@ -18,10 +18,6 @@ constexpr auto leave_result = "btn_main_result.png";
 constexpr Millis beat = 350ms;
 constexpr Millis longest_wait_for_a_star = std::chrono::seconds{seconds_per_star + 60};
 
-void require(bool came, const char* what) {
-    if (!came) throw std::runtime_error(join(what, " never came"));
-}
-
 bool in_lobby(Game& game) {
     return game.state.ready && game.group.ready && game.group.ready.x() == 0;
 }

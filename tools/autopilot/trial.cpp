@@ -38,10 +38,6 @@ void write_saves(const std::filesystem::path& documents, const Player& player) {
     }
 }
 
-void require(bool came, const char* what) {
-    if (!came) throw std::runtime_error(join(what, " never came"));
-}
-
 // Keeps the books of the stage that is being played.
 class Logbook {
 public:
@@ -79,6 +75,10 @@ private:
 };
 
 }  // namespace
+
+void require(bool came, const char* what) {
+    if (!came) throw std::runtime_error(join(what, " never came"));
+}
 
 int fair_window(int world) {
     const Millis least = world <= 2 ? 150ms : world <= 6 ? 100ms : 65ms;

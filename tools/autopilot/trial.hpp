@@ -43,6 +43,9 @@ struct Leg {
     std::vector<int> mishaps;  // the columns of hits and falls
 };
 
+// Throws, naming what never came, unless it came.
+void require(bool came, const char* what);
+
 // The frames that the safe road of that world must leave for every tap.
 int fair_window(int world);
 
