@@ -17,7 +17,7 @@ struct GroundLook {
     const char* image;
 };
 
-// The first world's grass and the second's roofs are drawn as they are; these worlds bring their own.
+// Elsewhere grass, the cliff (grass at twice the size) and roofs look as in the first two worlds.
 // clang-format off
 constexpr GroundLook world_looks[] = {
     {5, platform2_left,   "platform/rock_left"},   // a mossy crag in the misty forest
