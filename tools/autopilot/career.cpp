@@ -84,7 +84,7 @@ std::vector<std::string> claim_everything(harness::Harness& harness) {
 }  // namespace
 
 std::vector<Milestone> play_first_runs(harness::Harness& harness, int runs, Hand hand) {
-    const Trial style{.fumble_every = hand == Hand::clumsy ? 5 : 0, .lateness = 10};
+    const Trial style{.fumble_every = hand == Hand::clumsy ? 5 : 0};
     std::vector<Milestone> milestones;
     begin_run(harness, {}, {});
     Game& game = harness.game();

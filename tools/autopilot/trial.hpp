@@ -26,7 +26,7 @@ struct Trial {
     bool endless_time = false;
     // A clumsier player: every so many taps comes `lateness` frames late. None when 0.
     int fumble_every = 0;
-    int lateness = 6;
+    int lateness = 10;
     std::function<void()> after_each_frame;
 };
 
