@@ -140,7 +140,15 @@ public:
     }
 
     void update() override {
-        std::erase_if(recordings_, [this](const auto& entry) { return is_spent(entry.second); });
+        // Letting go of a tune's buffer takes milliseconds, so the worker does it, after any decoding of it.
+        for (auto entry = recordings_.begin(); entry != recordings_.end();) {
+            if (!is_spent(entry->second)) {
+                ++entry;
+                continue;
+            }
+            decoder_.submit([spent = std::move(entry->second)] {});
+            entry = recordings_.erase(entry);
+        }
         for (auto& [path, recording] : recordings_) {
             if (is_ready(recording.decoding)) recording.buffer = recording.decoding.get();
         }
