@@ -25,7 +25,8 @@ struct Album {
     int x = margin, y = margin, next_line = margin;
 
     void add(const Drawing& drawing, const std::string& label, double zoom) {
-        zoom = std::min({zoom, (page_width - 2 * margin) / drawing.width, page_height / 2 / drawing.height});
+        zoom =
+            std::min({zoom, (page_width - 2 * margin) / drawing.width, page_height / 2.0 / drawing.height});
         const int width = static_cast<int>(drawing.width * zoom),
                   height = static_cast<int>(drawing.height * zoom);
         const int room = std::max(width, static_cast<int>(label.size()) * letter_width) + margin;

@@ -42,7 +42,8 @@ struct Rect {
 
     constexpr Vec2 at(Anchor anchor) const {
         const int cell = static_cast<int>(anchor);
-        return {x + width * (cell % 3) / 2, y + height * (cell / 3) / 2};
+        const int column = cell % 3, row = cell / 3;
+        return {x + width * column / 2, y + height * row / 2};
     }
     constexpr bool contains(Vec2 point) const {
         return point.x >= x && point.x <= right() && point.y >= y && point.y <= bottom();

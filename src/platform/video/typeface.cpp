@@ -101,7 +101,8 @@ void stamp(Bitmap& line, TTF_Font* font, char32_t point, int pen, int base) {
     const int left = pen + std::min(min_x, 0), top = base - std::max(TTF_FontAscent(font), max_y);
 
     for (int y = std::max(-top, 0); y < std::min(glyph->h, line.height - top); ++y) {
-        const auto* row = static_cast<const Uint32*>(glyph->pixels) + y * glyph->pitch / sizeof(Uint32);
+        const auto* row =
+            static_cast<const Uint32*>(glyph->pixels) + std::size_t(y) * glyph->pitch / sizeof(Uint32);
         for (int x = std::max(-left, 0); x < std::min(glyph->w, line.width - left); ++x) {
             std::uint8_t& alpha = line.at(left + x, top + y).a;
             alpha = std::max(alpha, static_cast<std::uint8_t>(row[x] >> glyph->format->Ashift));

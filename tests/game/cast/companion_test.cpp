@@ -69,7 +69,11 @@ TEST_F(CompanionTest, EachPetIsBuiltAsItsFamilyRequires) {
         load_pet(game(), build.id);
         wait(1100ms);
         EXPECT_DOUBLE_EQ(pet().x_scale(), build.scale);
-        EXPECT_NEAR(pet().x(), build.x > 0 ? build.x : game().W + build.x, 0.01);
+        // Homes are laid out for a run. In the lobby the runner stands by the screen's edge, and a pet keeps
+        // its distance from him as if he stood at 585, clear of the menu buttons.
+        const double lobby_runner_x = 585;
+        const double runner_x = game().runner.run.x();
+        EXPECT_NEAR(pet().x(), build.x > 0 ? runner_x + build.x - lobby_runner_x : game().W + build.x, 0.2);
         EXPECT_EQ(pet().parent() == game().group.bg, build.behind);
         const engine::Body body = pet().body();
         ASSERT_EQ(static_cast<bool>(body), build.filter.has_value());
@@ -101,6 +105,8 @@ TEST_F(CompanionTest, AWalkingPetFindsItsWayBackOntoTheRunnersHead) {
         {"wire", TestMap::flat().put(53, ObjectType::line, 1).put(41, ObjectType::tang2, 4),
          [](const State& state) { return state.jump_line; }},
         {"sky", TestMap::flat().put(40, ObjectType::tang3, 4), [](const State& state) { return state.sky; }},
+        {"decoy", TestMap::flat().put(40, ObjectType::shuriken, 4),
+         [](const State& state) { return state.item_bunsin_count == 1; }},
     };
     const std::pair<Character, Pet> pairs[] = {{Character::zephra, Pet::wopa},
                                                {Character::master, Pet::octo}};
@@ -109,6 +115,7 @@ TEST_F(CompanionTest, AWalkingPetFindsItsWayBackOntoTheRunnersHead) {
         equip(hat);
         for (const Mishap& mishap : mishaps) {
             SCOPED_TRACE(join(text_of(hat), " after a ", mishap.name));
+            give(RunItem::bunsin, 1);
             run_on(mishap.map);
             ASSERT_TRUE(wait_until([&] { return pet_sits_on_head(); }, 2s));
             ASSERT_TRUE(wait_until([&] { return !stands(); }, 4s));

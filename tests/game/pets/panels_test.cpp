@@ -41,7 +41,7 @@ TEST_F(PetPanels, APetIsEquippedKeptAndReleased) {
     give(Pet::octo);
     to_lobby();
     open_pet_select();
-    EXPECT_NEAR(find_all("gauge_fill.png").at(0).box.width, 64 / 4, 0.01);
+    EXPECT_NEAR(find_all("gauge_fill.png").at(0).box.width, 64 / 4.0, 0.01);
     tap_select(0);
     tap_select(0);  // the octopus's, but too soon
     EXPECT_TRUE(shows("nm_pig"));
