@@ -47,7 +47,8 @@ void check_stars(Outing& outing) {
     const bool at_a_turn = std::min(game.remain_time, stored.next_in) <= 1 ||
                            std::max(game.remain_time, stored.next_in) >= seconds_per_star - 1;
     require(game.remain_star == stored.stars || (at_a_turn && std::abs(game.remain_star - stored.stars) == 1),
-            "the stars shown are not the stored ones");
+            join("the stars shown, ", game.remain_star, " with the next in ", game.remain_time,
+                 " s, are not the stored ones, ", stored.stars, " with the next in ", stored.next_in, " s"));
 }
 
 // The lobby, the tutorial, a run and its result take turns.
