@@ -38,10 +38,6 @@ void write_saves(const std::filesystem::path& documents, const Player& player) {
     }
 }
 
-void require(bool came, const char* what) {
-    if (!came) throw std::runtime_error(join(what, " never came"));
-}
-
 // Keeps the books of the stage that is being played.
 class Logbook {
 public:
@@ -80,6 +76,10 @@ private:
 
 }  // namespace
 
+void require(bool came, const char* what) {
+    if (!came) throw std::runtime_error(join(what, " never came"));
+}
+
 int fair_window(int world) {
     const Millis least = world <= 2 ? 150ms : world <= 6 ? 100ms : 65ms;
     return static_cast<int>(std::ceil(least / engine::frame_time - 1e-6));
@@ -106,6 +106,11 @@ void begin_run(harness::Harness& harness, const Player& player, const std::vecto
     harness.start();
     Game& game = harness.game();
     require(harness.wait_until([&] { return game.group.ready && game.group.ready.x() == 0; }), "the lobby");
+    start_run(harness, route);
+}
+
+void start_run(harness::Harness& harness, const std::vector<Stage>& route) {
+    Game& game = harness.game();
     harness.tap("ready_start.png");
     harness.wait(350ms);
     harness.tap("start_btn.png");
@@ -118,8 +123,7 @@ void begin_run(harness::Harness& harness, const Player& player, const std::vecto
     require(harness.wait_until([&] { return game.state.play; }), "the run");
 }
 
-std::vector<Leg> play(harness::Harness& harness, const Trial& trial) {
-    begin_run(harness, trial.player, trial.route);
+std::vector<Leg> play_on(harness::Harness& harness, const Trial& trial) {
     Game& game = harness.game();
     Pilot pilot(game, trial.style, trial.window);
     Logbook logbook(game);
@@ -127,8 +131,15 @@ std::vector<Leg> play(harness::Harness& harness, const Trial& trial) {
         return trial.endless_time && logbook.legs.size() == trial.route.size() &&
                pilot.column() > columns_of_a_join;
     };
+    int taps = 0;
+    int tap_in = -1;  // frames; none pending when negative
     while (!game.state.game_over && !game.state.ending && !has_arrived()) {
-        if (pilot.taps()) {
+        // While a late tap is on its way, the player taps nothing else.
+        if (pilot.taps() && tap_in < 0) {
+            const bool fumbles = trial.fumble_every > 0 && ++taps % trial.fumble_every == 0;
+            tap_in = fumbles ? trial.lateness : 0;
+        }
+        if (tap_in >= 0 && tap_in-- == 0) {
             harness.press(tap_place);
             harness.release(tap_place);
         }
@@ -139,6 +150,11 @@ std::vector<Leg> play(harness::Harness& harness, const Trial& trial) {
         harness.take_events();
     }
     return logbook.legs;
+}
+
+std::vector<Leg> play(harness::Harness& harness, const Trial& trial) {
+    begin_run(harness, trial.player, trial.route);
+    return play_on(harness, trial);
 }
 
 }  // namespace autopilot

@@ -24,6 +24,9 @@ struct Trial {
     // Holds the time bar half full, so that it neither runs out nor overflows, and stops the trial once the
     // runner is well into the route's last stage.
     bool endless_time = false;
+    // A clumsier player: every so many taps comes `lateness` frames late. None when 0.
+    int fumble_every = 0;
+    int lateness = 10;
     std::function<void()> after_each_frame;
 };
 
@@ -40,6 +43,9 @@ struct Leg {
     std::vector<int> mishaps;  // the columns of hits and falls
 };
 
+// Throws, naming what never came, unless it came.
+void require(bool came, const char* what);
+
 // The frames that the safe road of that world must leave for every tap.
 int fair_window(int world);
 
@@ -50,8 +56,12 @@ std::vector<zephra::Stage> whole_route(int number);
 
 // Starts the game on fresh saves and taps through the lobby. Returns on the run's first frame.
 void begin_run(harness::Harness& harness, const Player& player, const std::vector<zephra::Stage>& route);
+// Taps through the lobby, which must be on the screen. Returns on the run's first frame.
+void start_run(harness::Harness& harness, const std::vector<zephra::Stage>& route);
 
-// Plays until the run is over or its ending begins, and leaves the game there.
+// Plays the run that has just begun until it is over or its ending begins, and leaves the game there.
+std::vector<Leg> play_on(harness::Harness& harness, const Trial& trial);
+// The same on fresh saves.
 std::vector<Leg> play(harness::Harness& harness, const Trial& trial);
 
 }  // namespace autopilot

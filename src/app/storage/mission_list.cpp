@@ -5,8 +5,8 @@ namespace {
 
 using enum Division;
 
-// Missions are the only source of gems. The first link or two of each chain falls within a new player's
-// first ten runs; the last ones take weeks.
+// Missions are the only source of gems. A new player's first ten runs open the first links of the chains
+// that running feeds, about 40 gems (`autopilot --first-runs 10` plays them); the last links take weeks.
 constexpr MissionDefinition missions[] = {
     {1, accrue_playtime, 1, 10800, RewardType::gold, 1500, "relay", "3시간 플레이",
      "플레이타임 3시간을 달성해 보세요!\n지금까지 {current}시간 플레이하셨습니다."},
@@ -27,25 +27,25 @@ constexpr MissionDefinition missions[] = {
      "누적 달리기 거리 20만m를 돌파해 보세요.\n지금까지 {current}m를 달렸습니다."},
 
     {9, distance, 1, 300, RewardType::ok, 3},
-    {10, distance, 2, 700, RewardType::ok, 5},
-    {11, distance, 3, 1500, RewardType::ok, 15},
-    {12, distance, 4, 2500, RewardType::ok, 30},
-    {13, distance, 5, 4000, RewardType::ok, 50},
+    {10, distance, 2, 1000, RewardType::ok, 2},
+    {11, distance, 3, 2000, RewardType::ok, 3},
+    {12, distance, 4, 3500, RewardType::ok, 30},
+    {13, distance, 5, 5000, RewardType::ok, 50},
 
     {14, score, 1, 1000, RewardType::ok, 3},
-    {15, score, 2, 3000, RewardType::ok, 5},
-    {16, score, 3, 10000, RewardType::ok, 15},
-    {17, score, 4, 25000, RewardType::ok, 30},
-    {18, score, 5, 50000, RewardType::ok, 50},
+    {15, score, 2, 8000, RewardType::ok, 2},
+    {16, score, 3, 25000, RewardType::ok, 15},
+    {17, score, 4, 50000, RewardType::ok, 30},
+    {18, score, 5, 100000, RewardType::ok, 50},
 
     {19, gold, 1, 50, RewardType::ok, 3},
-    {20, gold, 2, 150, RewardType::ok, 5},
-    {21, gold, 3, 400, RewardType::item, 3, text_of(RunItem::bunsin)},
-    {22, gold, 4, 800, RewardType::ok, 40},
+    {20, gold, 2, 500, RewardType::ok, 2},
+    {21, gold, 3, 1500, RewardType::item, 3, text_of(RunItem::bunsin)},
+    {22, gold, 4, 2500, RewardType::ok, 40},
 
-    {23, stage_num, 1, 2, RewardType::ok, 5},
-    {24, stage_num, 2, 3, RewardType::ok, 10},
-    {25, stage_num, 3, 4, RewardType::ok, 20},
+    {23, stage_num, 1, 2, RewardType::ok, 1},
+    {24, stage_num, 2, 3, RewardType::ok, 2},
+    {25, stage_num, 3, 4, RewardType::ok, 3},
     {26, stage_num, 4, 5, RewardType::character, 1, text_of(Character::vivo)},
     {27, stage_num, 5, 7, RewardType::ok, 50},
     {28, stage_num, 6, 9, RewardType::ok, 100},
@@ -58,13 +58,13 @@ constexpr MissionDefinition missions[] = {
 
     {34, accrue_score, 1, 5000, RewardType::ok, 3},
     {35, accrue_score, 2, 30000, RewardType::star, 5},
-    {36, accrue_score, 3, 150000, RewardType::ok, 25},
+    {36, accrue_score, 3, 120000, RewardType::ok, 4},
     {37, accrue_score, 4, 500000, RewardType::ok, 40},
     {38, accrue_score, 5, 2000000, RewardType::ok, 70},
 
     {39, accrue_gold, 1, 500, RewardType::ok, 3},
     {40, accrue_gold, 2, 3000, RewardType::item, 5, text_of(RunItem::time_bonus)},
-    {41, accrue_gold, 3, 15000, RewardType::ok, 25},
+    {41, accrue_gold, 3, 10000, RewardType::ok, 4},
     {42, accrue_gold, 4, 50000, RewardType::ok, 50},
 
     {43, accrue_gold_use, 1, 1000, RewardType::ok, 2},

@@ -1,4 +1,5 @@
 #include "game/progression/missions.hpp"
+#include "autopilot/career.hpp"
 #include "support/game_test.hpp"
 #include "support/loopback_server.hpp"
 
@@ -160,6 +161,18 @@ TEST_F(Missions, TheResultsSidePanelLeadsToTheGachaThroughTheLobby) {
     wait(1s);
     EXPECT_TRUE(game().state.ready);
     EXPECT_EQ(game().selected_menu, Menu::gacha);
+}
+
+// Played by taps alone, as a new player who leaves the end-of-run offers for the mission panel.
+TEST_F(Missions, ANewPlayersFirstTenRunsPayAboutFortyGems) {
+    const int seeded_gems = 10;
+    for (const auto hand : {autopilot::Hand::steady, autopilot::Hand::clumsy}) {
+        const auto runs = autopilot::play_first_runs(*this, 10, hand);
+        EXPECT_THAT(runs.back().gems - seeded_gems, AllOf(Ge(30), Le(55)))
+            << "clumsy: " << (hand == autopilot::Hand::clumsy);
+        EXPECT_THAT(runs.front().claimed, Contains(game()._s("distance_name_300")));
+        EXPECT_EQ(stored("SELECT gem FROM user"), runs.back().gems);
+    }
 }
 
 }  // namespace
