@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "app/audio.hpp"
+#include "app/storage/user_info.hpp"
 #include "app/text.hpp"
 #include "game/run/character_swap.hpp"
+#include "game/run/star_count.hpp"
 
 namespace monkey {
 namespace {
@@ -36,6 +38,17 @@ void check_wallet(Outing& outing) {
     check_balance(user.number("gold"), game.wallet_gold(), game.elements.txt_gold);
     check_balance(user.number("gem"), game.wallet_gem(), game.elements.txt_gem);
     require(game.remain_star >= 0, "the stars are below zero");
+}
+
+void check_stars(Outing& outing) {
+    const Game& game = outing.game();
+    const StarCount stored = count_stars(read_user_info(outing.saves()), outing.device().now());
+    // The countdown ticks by the game's clock and the refill by the device's, which may be a second apart.
+    const bool at_a_turn = std::min(game.remain_time, stored.next_in) <= 1 ||
+                           std::max(game.remain_time, stored.next_in) >= seconds_per_star - 1;
+    require(game.remain_star == stored.stars || (at_a_turn && std::abs(game.remain_star - stored.stars) == 1),
+            join("the stars shown, ", game.remain_star, " with the next in ", game.remain_time,
+                 " s, are not the stored ones, ", stored.stars, " with the next in ", stored.next_in, " s"));
 }
 
 // The lobby, the tutorial, a run and its result take turns.
@@ -113,6 +126,7 @@ void check_always(Outing& outing) {
 
 void check_lobby(Outing& outing) {
     Game& game = outing.game();
+    check_stars(outing);
     check_belongings(game);
     check_cast(game);
     check_census(outing, lobby_ceiling);

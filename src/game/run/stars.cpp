@@ -29,9 +29,18 @@ void set_stars(Game& game, int stars, int next_in) {
     show_stars(game);
 }
 
+StarCount show_count(Game& game, std::chrono::seconds now) {
+    const StarCount count = count_stars(game.userInfo, now);
+    // Five or more show as full, but a spent one may still be on its way back, as long as bought ones last.
+    set_stars(game, count.stars, count.next_in);
+    return count;
+}
+
+// Counted again from the player row when a star is due: bought ones count above five, and the countdown
+// runs by the game's clock, which may be a second ahead of the device's.
 void count_down(Game& game) {
     if (game.remain_time > 1) return set_stars(game, game.remain_star, game.remain_time - 1);
-    set_stars(game, game.remain_star + (game.remain_star < full_stars ? 1 : 0), seconds_per_star);
+    show_count(game, game.device.now());
 }
 
 void restart_refill_clock(Game& game, std::chrono::seconds now) {
@@ -43,9 +52,7 @@ void restart_refill_clock(Game& game, std::chrono::seconds now) {
 void refresh_stars(Game& game) {
     game.userInfo = read_user_info(game.db);
     const auto now = game.device.now();
-    const StarCount count = count_stars(game.userInfo, now);
-    set_stars(game, count.stars, count.stars >= full_stars ? seconds_per_star : count.next_in);
-    if (count.all_back) restart_refill_clock(game, now);
+    if (show_count(game, now).all_back) restart_refill_clock(game, now);
 }
 
 void start_star_timer(Game& game) {

@@ -4,7 +4,7 @@
 
 #include "app/logo_scene.hpp"
 #include "app/storage/settings_file.hpp"
-#include "game/run/star_count.hpp"
+#include "game/run/stars.hpp"
 #include "game/social/bridge_errors.hpp"
 #include "game/social/game_server.hpp"
 #include "game/social/json_fields.hpp"
@@ -47,7 +47,9 @@ void on_init(Game& game, const BridgeEvent& event) {
     if (text_field(event.fields, "status") == "login") return game.device.bridge()->call("local_user");
     loading(game, Loading::complete);
     show_guest_prompt(game, true);
-    game.remain_star = full_stars;
+    // Counted from the player row, as a login counts them: a bare five would show stars that START cannot
+    // spend.
+    refresh_stars(game);
 }
 
 void on_login(Game& game, const BridgeEvent& event) {

@@ -89,6 +89,14 @@ TEST_F(Stars, ComeBackWhileThePlayerWatchesAndWhileTheGameIsSuspended) {
     EXPECT_EQ(top_bar(), "5 MAX");
 }
 
+TEST_F(Stars, ABoughtStarStillCountsWhenTheSpentOneComesBack) {
+    set_player(join("use_star = 1, plus_star = 1, start_time = ", setup.now.count() - 595));
+    to_lobby();
+    EXPECT_EQ(top_bar(), "5 MAX");
+    wait(6s);
+    EXPECT_EQ(top_bar(), "6 MAX");
+}
+
 TEST_F(Stars, WithNoneLeftStartLeadsToTheShop) {
     spent(5, 0);
     to_lobby();

@@ -173,6 +173,14 @@ TEST_F(Bridge, TheLoginAppliesABoughtMagnetRangeAndOffersTheTutorialOnce) {
     EXPECT_FALSE(shows(game()._s("is_tutorial")));
 }
 
+TEST_F(Bridge, NobodyLoggedInLeavesTheStarsAsTheyAre) {
+    set_player(join("use_star = 5, start_time = ", setup.now.count()));
+    start_on_android();
+    deliver(R"({"name": "init", "status": "logout"})");
+    EXPECT_EQ(game().remain_star, 0);
+    EXPECT_EQ(game().elements.txt_star.text(), "0");
+}
+
 // As when the first offer was put away unanswered, by the back key's question taking its place.
 TEST_F(Bridge, ALaterLoginOffersTheTutorialOnlyWithNoPopupOpen) {
     start_on_android();
