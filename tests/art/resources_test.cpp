@@ -1,8 +1,10 @@
 #include <regex>
 #include <set>
 
+#include "app/ids.hpp"
 #include "art/baked.hpp"
 #include "baker/language.hpp"
+#include "game/lobby/offers.hpp"
 
 namespace baker {
 namespace {
@@ -66,6 +68,46 @@ TEST(Pictures, EveryPathInTheCodeIsBakedOrLocalised) {
                 EXPECT_TRUE(fs::exists(resources / path) || std::ranges::all_of(languages, has_key))
                     << file << ": " << path;
             }
+        }
+    }
+}
+
+// Pictures whose paths the game joins from ids and amounts, which no search of the code would find.
+std::vector<std::string> built_pictures() {
+    using namespace zephra;
+    std::vector<std::string> paths;
+    const auto add = [&](std::string_view folder, auto id, std::string_view ending = "") {
+        paths.push_back(std::string(folder) + std::string(text_of(id)) + std::string(ending) + ".png");
+    };
+    for (Character id : all_ids<Character>) {
+        add("images/character/", id);
+        add("images/character/", id, "_thumb");
+    }
+    for (Pet id : all_ids<Pet>) add("images/pet/", id);
+    // The result screen shows the pets that raise its gold or score beside their bonus.
+    for (Pet id : {Pet::octo, Pet::toad, Pet::snail, Pet::snail_non}) add("images/pet/", id, "_thumb");
+    for (PetClass id : all_ids<PetClass>) add("images/ui_png/ninmon/lank_", id);
+    for (const char* status : {"on", "off"})
+        paths.push_back(std::string("images/ui_png/ninmon/dogam_") + status + ".png");
+    for (int seconds = 10; seconds <= 60; seconds += 10)
+        paths.push_back("images/ui_png/zephratime_" + std::to_string(seconds) + ".png");
+    for (const Pack& pack : gold_packs)
+        paths.push_back("images/item_cash/gold_" + std::to_string(pack.amount) + ".png");
+    for (const Pack& pack : star_packs)
+        paths.push_back("images/item_cash/suriken_" + std::to_string(pack.amount) + ".png");
+    for (int icon = 1; icon <= 9; ++icon)
+        paths.push_back("images/icon_skill/skill_icon_00" + std::to_string(icon) + ".png");
+    return paths;
+}
+
+TEST(Pictures, EveryPathBuiltFromAnIdIsBakedOrLocalised) {
+    const Languages languages = read_languages(resources / "lang");
+    for (const std::string& path : built_pictures()) {
+        if (fs::exists(resources / path)) continue;
+        for (const Language& language : languages) {
+            const auto found = language.texts.find(path);
+            EXPECT_TRUE(found != language.texts.end() && fs::exists(resources / found->second))
+                << language.locale << ": " << path;
         }
     }
 }

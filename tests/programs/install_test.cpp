@@ -74,9 +74,6 @@ TEST_F(Installed, StartsFromAnywhereAndShowsItsPictures) {
     const std::string saves = (root.path() / "saves").string();
     const pid_t game = fork();
     if (game == 0) {
-        // Leaks are for the tests that run the game in their own process: ended from outside while it
-        // starts, a sanitized build reports blocks that no frame of ours holds.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         if (chdir("/") == 0 && freopen((root.path() / "err").c_str(), "w", stderr)) {
             execl(program.c_str(), program.c_str(), "--documents", saves.c_str(), nullptr);
         }

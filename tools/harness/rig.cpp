@@ -219,11 +219,3 @@ void Rig::collect_error_alerts() {
 }
 
 }  // namespace harness
-
-#ifdef __SANITIZE_ADDRESS__
-// Once the OpenGL driver is unloaded, all that its own globals point to looks leaked. Keeping it loaded needs
-// no suppression that could hide a leak of ours.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-#endif

@@ -19,6 +19,22 @@ Memory Memory::now() {
     return {static_cast<double>(heap.uordblks + heap.hblkhd), resident_pages * getpagesize()};
 }
 
+Memory Memory::settled(Outing& outing) {
+    for (int frame = 0; frame < 2 * engine::frames_per_second; ++frame) {
+        outing.step();
+        outing.capture();
+    }
+    return now();
+}
+
+void take_in(Outing& outing) {
+    outing.capture();
+    if (!outing.game().state.play || !outing.shows("btn_pause.png")) return;
+    outing.tap("btn_pause.png");
+    outing.capture();
+    outing.tap("btn_resume.png");
+}
+
 void play_runs(Outing& outing, int runs, Millis length, const std::function<void()>& look) {
     const zephra::Game& game = outing.game();
     for (; runs > 0; --runs) {

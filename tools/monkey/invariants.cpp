@@ -51,11 +51,18 @@ void check_turns(const Game& game) {
     }
     if (!is_running && !game.gameVars.tutorial) return;
     require(!state.block_touch_gacha, "a new pet's show lies over the field");
-    for (const engine::Node cover : std::initializer_list<engine::Node>{
-             game.elements.gray_bg_2, group.ready, group.result, group.result_levelup, group.pause,
-             group.shop_character, group.pet, group.dogam, group.detail}) {
-        require(!cover.showing(), "a panel lies over the field");
-    }
+    const std::pair<engine::Node, const char*> covers[] = {
+        {game.elements.gray_bg_2, "the popup's dimmer"},
+        {group.ready, "the lobby"},
+        {group.result, "the result"},
+        {group.result_levelup, "the side panel"},
+        {group.pause, "the pause panel"},
+        {group.shop_character, "the ninja shop"},
+        {group.pet, "the pet select panel"},
+        {group.dogam, "the collection book"},
+        {group.detail, "a pet's card"},
+    };
+    for (const auto& [cover, name] : covers) require(!cover.showing(), join(name, " lies over the field"));
 }
 
 void check_belongings(Game& game) {

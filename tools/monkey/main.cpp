@@ -46,7 +46,6 @@ bool hunt(const Plan& plan) {
     return faults == 0;
 }
 
-// Draws as it goes, so that textures and rendered texts count too.
 bool weigh(const Plan& plan) {
     constexpr double mebibyte = 1 << 20;
     constexpr double tolerance = 1.05;
@@ -54,8 +53,8 @@ bool weigh(const Plan& plan) {
     outing.start();
     go_home(outing, Patience::gives_up);
     const auto after = [&outing](int runs, const char* title) {
-        play_runs(outing, runs, 10min, [&outing] { outing.capture(); });
-        const Memory memory = Memory::now();
+        play_runs(outing, runs, 10min, [&outing] { take_in(outing); });
+        const Memory memory = Memory::settled(outing);
         std::cout << title << memory.heap / mebibyte << " MiB of heap, " << memory.resident / mebibyte
                   << " MiB resident" << std::endl;
         return memory.resident;

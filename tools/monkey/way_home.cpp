@@ -23,8 +23,8 @@ constexpr std::array shortcuts{"/btn_pause.png", "/btn_main.png", "/skip.png"};
 bool is_home(Outing& outing) {
     Game& game = outing.game();
     return game.state.ready && !game.state.is_start && game.selected_menu == Menu::ready &&
-           !is_dialog_open(game) && !game.elements.gray_bg_2.showing() && !outing.device().open_alert() &&
-           outing.shows("ready_start.png");
+           !is_dialog_open(game) && !game.elements.gray_bg_2.showing() && !game.state.block_touch_gacha &&
+           !outing.device().open_alert() && outing.shows("ready_start.png");
 }
 
 std::optional<harness::Thing> find_exit(Outing& outing, Patience patience) {
@@ -45,6 +45,9 @@ void step_towards_home(Outing& outing, Patience patience) {
         outing.tap(exit->box.center());
     } else if (outing.game().gameVars.tutorial) {
         outing.tap(outing.one_in(2) ? open_field : launch_button);
+    } else if (outing.game().state.block_touch_gacha) {
+        // A new pet's show, over a lobby that may lie there ready; a tap anywhere ends it once it is over.
+        outing.tap(open_field);
     }
 }
 

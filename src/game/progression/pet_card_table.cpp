@@ -147,9 +147,9 @@ constexpr std::array<Card, id_count<Pet>> cards{{
         {"똥을 꽃으로", "똥을 200점짜리 꽃으로 바꿔요. 레벨은 귀여움만 올려요."},
         {"フンを花に変える", "フンを200点の花に変える。レベルで増えるのはかわいさだけ。"}}}},
     {anian, PetClass::c, passive, charm, {{
-        {"No skill", "A spring onion that flies. It has no skill, but it cheers you on."},
-        {"스킬 없음", "하늘을 나는 파. 스킬은 없지만 열심히 응원해요."},
-        {"スキルなし", "空飛ぶネギ。スキルはないけれど、全力で応援してくれる。"}}}},
+        {"No skill", "An onion that flies. It has no skill, but it cheers you on."},
+        {"스킬 없음", "하늘을 나는 양파. 스킬은 없지만 열심히 응원해요."},
+        {"スキルなし", "空飛ぶタマネギ。スキルはないけれど、全力で応援してくれる。"}}}},
     {tororo, PetClass::c, passive, charm, {{
         {"No skill", "A sleepy fox spirit. It has no skill, unless napping counts."},
         {"스킬 없음", "잠꾸러기 여우 요정. 스킬은 없고 낮잠이 특기예요."},

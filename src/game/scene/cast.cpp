@@ -70,7 +70,9 @@ void create_rides(Game& game) {
 
     const engine::Sprite hawk = game.group_main.add_sprite(
         game.engine.sprites.factory({"tran01"}), "tran01_1", {.x = 407, .y = 100, .alpha = 0, .scale = 1.1});
-    enlist_ride(game, Ride::hawk, hawk, solid(BodyType::dynamic, Outline::box(-60, -20, 60, 30)));
+    BodyOptions wings = solid(BodyType::dynamic, Outline::box(-60, -20, 60, 30));
+    wings.friction = 0.3;
+    enlist_ride(game, Ride::hawk, hawk, wings);
 }
 
 engine::Image add_prop(Game& game, const std::string& image, engine::Vec2 size, BodyOptions body) {

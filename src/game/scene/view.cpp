@@ -46,11 +46,24 @@ void prefetch_passing_pictures(Game& game) {
     for (const Character id : all_ids<Character>) game.engine.display.prefetch(character_thumb(id));
 }
 
+struct BannerSizes {
+    std::array<double, 8> widths;  // world by world
+    double height;
+};
+
+// Each language draws its own banners; they show at these sizes whatever their pictures' own.
+constexpr BannerSizes korean_banners{{180, 228, 250, 250, 296, 206, 190, 290}, 120};
+constexpr BannerSizes other_banners{{278.4, 278.4, 278.4, 278.4, 278.4, 278.4, 278.4, 278.4}, 104};
+
 void create_stage_banners(Game& game) {
-    int world = 0;
-    for (engine::Image& banner : game.elements.stage) {
-        banner = game.engine.display.stage().add_image(game._s(join("images/stage/stage", ++world, ".png")),
-                                                       {.x = game.W / 2 - 20, .y = H / 2, .alpha = 0});
+    const BannerSizes& sizes = game.localization.locale() == Locale::ko_KR ? korean_banners : other_banners;
+    for (int world = 1; world <= std::ssize(game.elements.stage); ++world) {
+        game.elements.stage[world - 1] = game.engine.display.stage().add_image(
+            game._s(join("images/stage/stage", world, ".png")), {.x = game.W / 2 - 20,
+                                                                 .y = H / 2,
+                                                                 .width = sizes.widths[world - 1],
+                                                                 .height = sizes.height,
+                                                                 .alpha = 0});
     }
 }
 

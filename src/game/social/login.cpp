@@ -81,7 +81,9 @@ void log_in(Game& game) {
     show_lobby(game);
     read_belongings(game);
     refresh_stars(game);
-    if (!game.dataTable.tutorial) offer_tutorial(game);
+    // A later login may come while a popup is open, which would then lie over the tutorial; the offer
+    // comes again with the next login.
+    if (!game.dataTable.tutorial && !game.elements.gray_bg_2.showing()) offer_tutorial(game);
 }
 
 void log_in_as_guest(Game& game) {

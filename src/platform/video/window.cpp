@@ -135,3 +135,12 @@ engine::Millis Window::refresh_period() const {
 }
 
 }  // namespace platform
+
+#ifdef __SANITIZE_ADDRESS__
+// Once the OpenGL driver is unloaded, all that its own globals point to looks leaked. Keeping it loaded needs
+// no suppression that could hide a leak of ours. It lives beside the window, so that every program that opens
+// one, the game's own among them, keeps its driver.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

@@ -65,7 +65,20 @@ TEST_P(EveryCharacter, RunsAMinuteAndShowsItsAbility) {
 
 INSTANTIATE_TEST_SUITE_P(Cast, EveryCharacter, ValuesIn(abilities), by_id);
 
-using CharacterTest = CastTest;
+class CharacterTest : public CastTest {
+protected:
+    // Two jumps from the floor and the finger held down; gives the height at which zephra_b began to glide.
+    double glide() {
+        EXPECT_TRUE(wait_until([&] { return stands(); }));
+        jump();
+        wait(250ms);
+        jump();
+        wait(250ms);
+        const double height = runner().y();
+        press({5, H / 2});
+        return height;
+    }
+};
 
 TEST_F(CharacterTest, ACardSellsItsOwnNinjasAbility) {
     to_lobby();
@@ -83,13 +96,7 @@ TEST_F(CharacterTest, TheGlideLastsHalfASecondOrUntilTheFingerLiftsAndComesOnceA
     equip(Character::zephra_b);
     run_on();
     for (const Millis held : {200ms, 500ms}) {
-        ASSERT_TRUE(wait_until([&] { return stands(); }));
-        jump();
-        wait(250ms);
-        jump();
-        wait(250ms);
-        const double height = runner().y();
-        press({5, H / 2});
+        const double height = glide();
         wait(held);
         if (held < 500ms) release({5, H / 2});
         EXPECT_NEAR(height - runner().y(), 50 * (held / 1s), 2);
@@ -102,6 +109,39 @@ TEST_F(CharacterTest, TheGlideLastsHalfASecondOrUntilTheFingerLiftsAndComesOnceA
         EXPECT_GT(runner().body().velocity().y, 0);
         release({5, H / 2});
     }
+}
+
+TEST_F(CharacterTest, AJumpThatABallHoldsBackDoesNotCutAGlideShort) {
+    equip(Character::zephra_b);
+    run_on();
+    glide();
+    wait(100ms);
+    character::play(game(), Pose::jump, true);
+    EXPECT_EQ(runner().sequence(), "fly_slow");
+    character::play(game(), Pose::jump);
+    EXPECT_EQ(runner().body().gravity_scale(), 1);
+    release({5, H / 2});
+}
+
+TEST_F(CharacterTest, TheBearComesWithTheCelebrationAndLeavesASecondAfterTheHighFlight) {
+    equip(Character::master);
+    run_on();
+    ASSERT_TRUE(wait_until([&] { return stands(); }));
+    take_events();
+    jump();
+    state().zephra_time = balance.zephraTime - 1;
+    ASSERT_TRUE(wait_until([&] { return character::checkSuper(game()); }, 300ms));
+    wait(150ms);
+    EXPECT_NEAR(find_all("eff_dazi").at(0).alpha, 0.6, 0.01);
+    EXPECT_THAT(take_events(harness::Event::Kind::sound), Contains(EndsWith("bear_skill.mp3")));
+
+    ASSERT_TRUE(wait_until([&] { return !state().zephra; }, 3s));
+    wait(950ms);
+    EXPECT_TRUE(is_invincible(game()));
+    wait(100ms);
+    EXPECT_FALSE(character::checkSuper(game()));
+    wait(250ms);
+    EXPECT_FALSE(shows("eff_dazi"));
 }
 
 TEST_F(CharacterTest, TheSpurtOutlastsARefillByASecondUnlessItHasBegunAgain) {

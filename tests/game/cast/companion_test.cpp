@@ -105,6 +105,8 @@ TEST_F(CompanionTest, AWalkingPetFindsItsWayBackOntoTheRunnersHead) {
         {"wire", TestMap::flat().put(53, ObjectType::line, 1).put(41, ObjectType::tang2, 4),
          [](const State& state) { return state.jump_line; }},
         {"sky", TestMap::flat().put(40, ObjectType::tang3, 4), [](const State& state) { return state.sky; }},
+        {"decoy", TestMap::flat().put(40, ObjectType::shuriken, 4),
+         [](const State& state) { return state.item_bunsin_count == 1; }},
     };
     const std::pair<Character, Pet> pairs[] = {{Character::zephra, Pet::wopa},
                                                {Character::master, Pet::octo}};
@@ -113,6 +115,7 @@ TEST_F(CompanionTest, AWalkingPetFindsItsWayBackOntoTheRunnersHead) {
         equip(hat);
         for (const Mishap& mishap : mishaps) {
             SCOPED_TRACE(join(text_of(hat), " after a ", mishap.name));
+            give(RunItem::bunsin, 1);
             run_on(mishap.map);
             ASSERT_TRUE(wait_until([&] { return pet_sits_on_head(); }, 2s));
             ASSERT_TRUE(wait_until([&] { return !stands(); }, 4s));

@@ -132,6 +132,20 @@ TEST_F(ItemTest, ARevivalIsOfferedEvenWithItsTickOff) {
     EXPECT_EQ(owned(RunItem::revival), 0);
 }
 
+TEST_F(ItemTest, TheTimeBonusPreviewMovesItsLabelAsideOnlyWhereThereIsRoom) {
+    for (const auto& [width, x] : {std::pair{480, 400}, {711, 485}}) {
+        setup.options.screen = {width, 320};
+        to_lobby();
+        choose("ready_start.png");
+        wait(1s);
+        tap_cell(RunItem::time_bonus);
+        EXPECT_EQ(game().group.character_ui.x(), x) << width;
+        EXPECT_TRUE(shows("+10"));
+        wait(1100ms);
+        EXPECT_EQ(game().group.character_ui.x(), 400);
+    }
+}
+
 struct Preview {
     RunItem id;
     const char* sight;

@@ -121,6 +121,32 @@ TEST_F(PetSkillTest, TheButtonComesAfterEachCoolDownWhichAPauseHolds) {
     EXPECT_TRUE(wait_until([&] { return can_launch(); }, 700ms));
 }
 
+TEST_F(PetSkillTest, ATapWhileTheButtonFadesInIsIgnored) {
+    equip(Pet::nin_v, 20);
+    run_on();
+    const engine::Node button = game().elements.btn_launch;
+    ASSERT_TRUE(wait_until([&] { return button.alpha() > 0; }, 9s));
+    ASSERT_LT(button.alpha(), 1);
+    tap("nin_button");
+    EXPECT_TRUE(state().possible_pet_skill);
+    EXPECT_NE(pet().sequence(), "body");
+    ASSERT_TRUE(wait_until([&] { return can_launch(); }, 250ms));
+    tap("nin_button");
+    EXPECT_FALSE(state().possible_pet_skill);
+    EXPECT_EQ(pet().sequence(), "body");
+}
+
+TEST_F(PetSkillTest, ACoolDownThatEndsInTheSkyShowsTheButtonOnlyBackOnTheGround) {
+    equip(Pet::nin_v, 20);
+    run_on(TestMap::flat().put(110, ObjectType::tang3, 3));
+    ASSERT_TRUE(wait_until([&] { return state().sky; }, 9s));
+    ASSERT_TRUE(wait_until([&] { return state().possible_pet_skill; }, 9s));
+    EXPECT_TRUE(state().sky);
+    EXPECT_FALSE(shows("nin_button"));
+    ASSERT_TRUE(wait_until([&] { return !state().sky; }, 6s));
+    EXPECT_TRUE(wait_until([&] { return can_launch(); }, 300ms));
+}
+
 TEST_F(PetSkillTest, PoongsBurstProtectsFromTheTapUntilJustAfterItsEnd) {
     equip(Pet::poong, 20);  // six seconds
     run_on();

@@ -55,6 +55,15 @@ TEST_F(SkyBonus, StopsTheClockAndReturnsToTheSavedColumn) {
     EXPECT_THAT(time - state().game_time, testing::AllOf(testing::Gt(3), testing::Lt(10)));
 }
 
+TEST_F(SkyBonus, NeverOpensDuringTheEnding) {
+    play(TestMap::flat().put(first_column, ObjectType::tang3, at_foot));
+    state().ending = true;
+    ASSERT_TRUE(approach(ObjectType::tang3, 0));
+    wait(1s);
+    EXPECT_FALSE(state().sky || state().view_ride);
+    EXPECT_TRUE(is_on_floor());
+}
+
 TEST_F(SkyBonus, TakesOverTheCloudOfAHighFlight) {
     play(TestMap::flat().put(first_column, ObjectType::tang3, 8));
     ASSERT_TRUE(approach(ObjectType::tang3, 100));

@@ -26,13 +26,16 @@ TEST(Memory, IsTheSameAfterAHundredRunsAsAfterTen) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "The sanitizer keeps a heap of its own";
 #endif
+    // Runs long enough for a few stages, drawn: undrawn, the game holds a fifteenth of its memory.
+    constexpr auto length = 20s;
     Outing outing{1, ZEPHRA_RESOURCES};
+    const auto look = [&outing] { take_in(outing); };
     outing.start();
     go_home(outing, Patience::gives_up);
-    play_runs(outing, 10, 1s);
-    const double early = Memory::now().heap;
-    play_runs(outing, 90, 1s);
-    EXPECT_LE(Memory::now().heap, early * 1.05);
+    play_runs(outing, 10, length, look);
+    const double early = Memory::settled(outing).heap;
+    play_runs(outing, 90, length, look);
+    EXPECT_LE(Memory::settled(outing).heap, early * 1.05);
 }
 
 }  // namespace

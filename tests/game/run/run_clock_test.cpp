@@ -93,6 +93,7 @@ TEST_F(RunClockTest, TheRelayThenTheRevivalEachCarryTheRunOnOnce) {
     accept_revival();
     EXPECT_NEAR(state().game_time, 20, 0.15);
     EXPECT_EQ(game().view_character, Character::zephra);
+    EXPECT_EQ(game().gameVars.jumpCountMax, 2);
     expect_carried_on();
 
     EXPECT_TRUE(wait_until([&] { return state().game_over; }));
@@ -122,6 +123,23 @@ TEST_F(RunClockTest, ARunnerRevivedInAPitGetsOutAndCanJump) {
         accept_revival();
         expect_carried_on();
     }
+}
+
+TEST_F(RunClockTest, APartnerWhoTakesOverInAPitLeapsOutAndOneOnTheFloorStaysOnIt) {
+    maps.set_world(1, TestMap::flat().pit(30, 16));
+    run_with_partner();
+    ASSERT_TRUE(wait_until([&] { return runner().y() > 320; }));
+    state().game_time = 0.1;
+    ASSERT_TRUE(wait_until([&] { return game().view_character == Character::dure; }, 200ms));
+    EXPECT_LT(runner().body().velocity().y, -900);
+    EXPECT_GT(runner().y(), 300) << "it takes over where the other one fell";
+
+    maps.set_world(1, TestMap::flat());
+    run_with_partner();
+    wait(1s);
+    state().game_time = 0.1;
+    ASSERT_TRUE(wait_until([&] { return game().view_character == Character::dure; }, 200ms));
+    EXPECT_TRUE(on_floor());
 }
 
 TEST_F(RunClockTest, APartnerWhoTakesOverOnTheHawkLandsWithIt) {

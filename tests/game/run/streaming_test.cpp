@@ -43,6 +43,21 @@ TEST_F(StreamingTest, TenSecondsAreTwoHundredColumnsAndNinetySixMeters) {
     EXPECT_EQ(runner().x(), 407);
 }
 
+TEST_F(StreamingTest, TheProgressMarkerIsMirroredTogetherWithItsMap) {
+    std::vector<double> travelled;
+    for (const bool mirrored : {false, true}) {
+        set_setting("reverse", mirrored ? "true" : "false");
+        run_on(TestMap::flat(1000));
+        wait(10s);
+        const engine::Rect map = locate("images/map.png").box;
+        const engine::Rect marker = locate("zephra_thumb.png").box;
+        EXPECT_TRUE(map.left() < marker.left() && marker.right() < map.right()) << mirrored;
+        // From the end at which the picture of the map begins.
+        travelled.push_back(mirrored ? map.right() - marker.center().x : marker.center().x - map.left());
+    }
+    EXPECT_NEAR(travelled[0], travelled[1], 0.01);
+}
+
 TEST_F(StreamingTest, TenStagesChainThroughTheirThemesIntoTheEnding) {
     maps.set_all_worlds(TestMap::flat(60));
     run();

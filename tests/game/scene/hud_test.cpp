@@ -55,5 +55,20 @@ TEST_F(RunDisplay, TheLaunchButtonActsOnlyWhenItIsFullyOfferedInARunningGame) {
     EXPECT_EQ(launches_on_tap(), 0);
 }
 
+TEST_F(RunDisplay, WorldBannersTakeTheSizesOfTheirLanguageWhateverTheirPictures) {
+    set_setting("language", "ko_KR");
+    to_lobby();
+    EXPECT_EQ(game().elements.stage[0].size(), (engine::Vec2{180, 120}));
+    EXPECT_EQ(game().elements.stage[4].size(), (engine::Vec2{296, 120}));
+
+    for (const char* language : {"en_US", "ja_JP"}) {
+        set_setting("language", language);
+        to_lobby();
+        for (const engine::Image& banner : game().elements.stage) {
+            EXPECT_EQ(banner.size(), (engine::Vec2{278.4, 104})) << language;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zephra

@@ -173,5 +173,23 @@ TEST_F(Bridge, TheLoginAppliesABoughtMagnetRangeAndOffersTheTutorialOnce) {
     EXPECT_FALSE(shows(game()._s("is_tutorial")));
 }
 
+// As when the first offer was put away unanswered, by the back key's question taking its place.
+TEST_F(Bridge, ALaterLoginOffersTheTutorialOnlyWithNoPopupOpen) {
+    start_on_android();
+    game().dataTable.tutorial = false;
+    deliver(R"({"name": "login", "status": true})");
+    tap(locate("btn_chracter.png").box.center() - engine::Vec2{25, 0});
+    wait(900ms);
+    ASSERT_TRUE(game().group.shop_character.showing());
+    deliver(friends);
+    EXPECT_FALSE(shows(game()._s("is_tutorial")));
+
+    choose("btn_exit.png");
+    deliver(friends);
+    choose("btn_check.png");
+    EXPECT_TRUE(game().gameVars.tutorial);
+    EXPECT_FALSE(game().elements.gray_bg_2.showing());
+}
+
 }  // namespace
 }  // namespace zephra

@@ -14,12 +14,17 @@ protected:
         return play({.route = autopilot::whole_route(GetParam()), .player = player, .style = style});
     }
 
+    // Watching the ending stage's pools on the way.
     void await_result() {
-        const auto can_leave = [&] {
+        PoolWatch watch;
+        const Millis limit = engine().clock.now() + 90s;
+        while (!(shows("btn_main_result.png") && locate("btn_main_result.png").alpha == 1)) {
+            ASSERT_LT(engine().clock.now(), limit) << "no result after the credits";
             if (shows("receive_reward_mission.png")) tap("btn_check.png");
-            return shows("btn_main_result.png") && locate("btn_main_result.png").alpha == 1;
-        };
-        ASSERT_TRUE(wait_until(can_leave, 90s));
+            step();
+            if (game().state.ending) watch.look(game());
+        }
+        EXPECT_THAT(watch.faults(), testing::IsEmpty());
     }
 };
 
