@@ -74,6 +74,9 @@ TEST_F(Installed, StartsFromAnywhereAndShowsItsPictures) {
     const std::string saves = (root.path() / "saves").string();
     const pid_t game = fork();
     if (game == 0) {
+        // Leaks are for the tests that run the game in their own process: the leak checker may fault while
+        // it stops the threads of a game that is ended from outside.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         if (chdir("/") == 0 && freopen((root.path() / "err").c_str(), "w", stderr)) {
             execl(program.c_str(), program.c_str(), "--documents", saves.c_str(), nullptr);
         }

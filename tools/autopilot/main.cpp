@@ -11,10 +11,27 @@ using zephra::balance;
 
 constexpr int widest_window = 15;
 
+constexpr int frames_between_shots = 120;
+
 std::vector<Leg> try_out(const std::filesystem::path& resources, const Trial& trial) {
     harness::Harness harness;
     harness.setup.options.resources = resources;
     return play(harness, trial);
+}
+
+// Plays a stage into the next as the greedy player does, and keeps a picture of the screen every two seconds.
+void photograph_stage(const std::filesystem::path& resources, int world, int number,
+                      const std::filesystem::path& folder) {
+    harness::Harness harness;
+    harness.setup.options.resources = resources;
+    Trial trial{.route = stage_and_next(world, number), .endless_time = true};
+    int frame = 0;
+    trial.after_each_frame = [&] {
+        if (++frame % frames_between_shots != 0) return;
+        const zephra::Game& game = harness.game();
+        harness.shot(folder / fmt::format("level{}-{:04}.png", game.state.current_stage, game.map_column));
+    };
+    play(harness, trial);
 }
 
 std::string mishaps_of(const std::vector<Leg>& legs, std::string_view style) {
@@ -59,15 +76,20 @@ bool report_stage(const std::filesystem::path& resources, int world, int number)
     return faults.empty();
 }
 
-bool report_stages(const std::filesystem::path& resources, const std::vector<std::string>& names) {
-    fmt::print("stage seconds  gold  score  clock  window\n");
+bool report_stages(const std::filesystem::path& resources, const std::vector<std::string>& names,
+                   const std::filesystem::path& shots) {
+    if (shots.empty()) fmt::print("stage seconds  gold  score  clock  window\n");
     bool sound = true;
     for (int world = 1; world <= std::ssize(balance.stageSetForLevels); ++world) {
         for (int number = 1; number <= balance.stageSetForLevels[world - 1]; ++number) {
             const std::string name = "level" + zephra::Stage::world(world, number).name;
             const auto asks_for_it = [&](const std::string& asked) { return name.starts_with(asked); };
-            if (names.empty() || std::ranges::any_of(names, asks_for_it))
+            if (!names.empty() && std::ranges::none_of(names, asks_for_it)) continue;
+            if (shots.empty()) {
                 sound &= report_stage(resources, world, number);
+            } else {
+                photograph_stage(resources, world, number, shots);
+            }
         }
     }
     return sound;
@@ -92,6 +114,7 @@ void report_runs(const std::filesystem::path& resources) {
 int main(int argc, char** argv) {
     std::filesystem::path resources = std::filesystem::path(argv[0]).parent_path() / "resources";
     std::vector<std::string> names;
+    std::filesystem::path shots;
     bool runs = false;
     CLI::App app("Plays the stages of Zephra Ninja by taps alone, and prints what each takes and gives.");
     app.add_option("stages", names, "Such as level3_2, or level3 for a whole world; all of them by default");
@@ -99,10 +122,12 @@ int main(int argc, char** argv) {
     app.add_flag(
         "--runs", runs,
         "Play whole runs instead, and print after each stage the time left, and what it gained and took");
+    app.add_option("--shots", shots, "Only play the stages, and keep pictures of the screen in that folder")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        if (!runs) return report_stages(resources, names) ? 0 : 1;
+        if (!runs) return report_stages(resources, names, shots) ? 0 : 1;
         report_runs(resources);
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());

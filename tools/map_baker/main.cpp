@@ -33,16 +33,7 @@ void bake(const Options& options) {
     const std::list<Source> sources = read_sources(options.sources);
     std::vector<Stage> stages;
     for (const Source& source : sources) std::ranges::move(build_stages(source), std::back_inserter(stages));
-    // PLACEHOLDER-BEGIN: until every stage is drawn, those that are not are bare floor.
-    const std::size_t drawn = stages.size();
-    for (const MapSpec& spec : catalogue()) {
-        if (std::ranges::any_of(stages, [&](const Stage& stage) { return stage.spec.name == spec.name; }))
-            continue;
-        const Segment floor{{}, "", spec.columns, {{{}, 1, std::string(spec.columns, '=')}}};
-        stages.push_back({spec, {}, {}, lay_out({&floor}, true)});
-    }
-    if (drawn == stages.size())  // PLACEHOLDER-END
-        check_whole_game(stages);
+    check_whole_game(stages);
 
     const fs::path folder = options.resources / "data/maps";
     write_tiles(options.resources, folder);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "baker/files.hpp"
+#include "game/scene/ground_looks.hpp"
 #include "map_baker/footprint.hpp"
 #include "map_baker/tilesets.hpp"
 
@@ -27,7 +28,7 @@ Surface own(cairo_surface_t* surface) {
     return {surface, cairo_surface_destroy};
 }
 
-// The objects' pictures, each read once.
+// The objects' pictures, each read once, with the ground in the look of one world.
 class Art {
 public:
     struct Picture {
@@ -35,14 +36,15 @@ public:
         Rect part;
     };
 
-    explicit Art(fs::path resources) : resources_(std::move(resources)) {}
+    Art(fs::path resources, int world) : resources_(std::move(resources)), world_(world) {}
 
     const Picture& of(zephra::ObjectType type) {
         Picture& picture = pictures_[type];
         if (picture.file) return picture;
         if (type == zephra::ObjectType::fire) return picture = first_frame("sheet", "fire");
         if (type == zephra::ObjectType::big_coin) return picture = first_frame("bigcoin_eff", "big_coin");
-        return picture = read(std::string{"images/"} + spec_of(type).image);
+        const char* ground = zephra::ground_picture(type, world_);
+        return picture = read(std::string{"images/"} + (ground ? ground : spec_of(type).image));
     }
 
 private:
@@ -68,6 +70,7 @@ private:
     }
 
     fs::path resources_;
+    int world_;
     std::map<zephra::ObjectType, Picture> pictures_;
 };
 
@@ -133,6 +136,13 @@ void draw_names(const Canvas& canvas, const std::vector<const Segment*>& segment
     }
 }
 
+// That of the world's own file, where the segments come from one.
+int world_of(const std::vector<const Segment*>& segments) {
+    constexpr std::string_view prefix = "world";
+    const std::string name = fs::path(segments.front()->place.file).stem();
+    return name.starts_with(prefix) ? std::stoi(name.substr(prefix.size())) : 0;
+}
+
 double top_of(const Grid& grid) {
     double top = 0;
     for (const Column& column : grid) {
@@ -146,7 +156,7 @@ double top_of(const Grid& grid) {
 }  // namespace
 
 void write_tiles(const fs::path& resources, const fs::path& folder) {
-    Art art(resources);
+    Art art(resources, 0);
     fs::create_directories(folder);
     for (int code = 1; code <= code_count; ++code) {
         const Tileset tileset = tileset_of(code);
@@ -164,7 +174,7 @@ void write_overview(const fs::path& resources, const std::vector<const Segment*>
     const engine::Vec2 strip{strip_columns * cell_size, ground_line - top};
     const int strips = (static_cast<int>(grid.size()) + strip_columns - 1) / strip_columns;
 
-    Art art(resources);
+    Art art(resources, world_of(segments));
     const Canvas canvas(static_cast<int>(strip.x * zoom), static_cast<int>(strip.y * strips * zoom));
     cairo_scale(canvas.pen(), zoom, zoom);
     for (int index = 0; index < strips; ++index) {

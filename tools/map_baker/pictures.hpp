@@ -10,7 +10,8 @@ namespace maps {
 // The image of every tileset, into that folder.
 void write_tiles(const std::filesystem::path& resources, const std::filesystem::path& folder);
 
-// The segments one after another, in strips. It is mirrored, so that it reads as the source does.
+// The segments one after another, in strips, with the ground of the world whose file they come from. It is
+// mirrored, so that it reads as the source does.
 void write_overview(const std::filesystem::path& resources, const std::vector<const Segment*>& segments,
                     const std::filesystem::path& file);
 

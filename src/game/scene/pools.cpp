@@ -1,6 +1,7 @@
 #include "game/scene/pools.hpp"
 
 #include "game/scene/geometry.hpp"
+#include "game/scene/ground_looks.hpp"
 #include "game/scene/object_motion.hpp"
 #include "game/scene/pool_table.hpp"
 
@@ -49,7 +50,9 @@ engine::Node build_look(Game& game, RunObject& object, const PoolSpec& spec) {
     if (spec.look == Look::sparkle)
         return add_picture(world, spec.image, spec.size).set_blend(engine::Blend::add);
     if (spec.look == Look::plain || (spec.look == Look::readable && !game.state.reverse)) {
-        return add_picture(world, spec.image, spec.size);
+        const engine::Image picture = add_picture(world, spec.image, spec.size);
+        if (ground_picture(spec.type, 0)) object.ground = picture;
+        return picture;
     }
     const engine::Group group = world.add_group();
     fill_group(object, group, spec);
@@ -83,7 +86,16 @@ void give_body(Game& game, engine::Node node, const PoolSpec& spec) {
     });
 }
 
+// So that no world waits for the file of its ground.
+void prefetch_ground(Game& game, ObjectType type) {
+    for (int world = 0; world <= std::ssize(balance.stageSetForLevels); ++world) {
+        if (const char* image = ground_picture(type, world))
+            game.engine.display.prefetch(join("images/", image, ".png"));
+    }
+}
+
 void make_pool(Game& game, const PoolSpec& spec) {
+    prefetch_ground(game, spec.type);
     for (int slot = 0; slot < spec.slots; ++slot) {
         RunObject object{.name = spec.name, .name2 = spec.type};
         object.node = build_look(game, object, spec);

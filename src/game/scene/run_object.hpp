@@ -19,7 +19,8 @@ struct RunObject {
     // Only the types that have these parts fill them in.
     engine::Sprite sprite;  // the node itself, where that is animated
     engine::Node glow;
-    engine::Node img;  // a subway car's picture
+    engine::Node img;      // a subway car's picture
+    engine::Image ground;  // a piece of ground whose look follows the world
     engine::Node shuriken, shuriken2;
     engine::Node dung, dung_2, flower;
 

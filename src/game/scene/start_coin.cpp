@@ -1,5 +1,6 @@
 #include "game/scene/start_coin.hpp"
 
+#include "game/scene/ground_looks.hpp"
 #include "game/scene/knife_warnings.hpp"
 #include "game/scene/object_motion.hpp"
 
@@ -23,6 +24,15 @@ void place(RunObject& object, const Placement& placement) {
     object.is_gravity = placement.is_gravity;
     object.is_single = false;
     object.node.move_to(placement.x, placement.y).show();
+}
+
+// A piece of ground is drawn in the look of the world of the stage that it comes from, and keeps that look
+// while it crosses into the next world.
+void dress(const Game& game, const RunObject& object) {
+    if (!object.ground) return;
+    const int world = world_of_stage(game.state.current_stage);
+    const std::string path = join("images/", ground_picture(object.name2, world), ".png");
+    if (object.ground.path() != path) object.ground.set_picture(path);
 }
 
 // A sparkle has no body, so a tween carries it along with the world. At its brightest it starts its echo.
@@ -83,6 +93,7 @@ RunObject& startCoin(Game& game, ObjectType type, const Placement& placement) {
     RunObject& object = take_next(game.arr.pools[type]);
     stop_motion(game, object);
     place(object, placement);
+    dress(game, object);
     set_going(game, object);
     return object;
 }
