@@ -34,7 +34,7 @@ void link_all_but(std::string_view left_out, const fs::path& from, const fs::pat
 
 }  // namespace
 
-TestMap::TestMap(int columns) : columns_(columns), cells_(columns * map_rows) {}
+TestMap::TestMap(int columns) : columns_(columns), cells_(static_cast<std::size_t>(columns) * map_rows) {}
 
 TestMap TestMap::flat(int columns) {
     TestMap map(columns);

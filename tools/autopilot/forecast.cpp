@@ -183,7 +183,7 @@ private:
             }
         }
         if (ground) land_on(*ground);
-        if (brushed && !(ground && brushed->core.top() >= ground->core.top() - highest_step)) sound_ = false;
+        if (brushed && (!ground || brushed->core.top() < ground->core.top() - highest_step)) sound_ = false;
         now_.speed = now_.next_speed;
     }
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/geometry.hpp"
 
-struct _XDisplay;
+struct _XDisplay;  // NOLINT(bugprone-reserved-identifier): Xlib's own name, declared to keep its header out
 
 namespace bench {
 

@@ -101,7 +101,9 @@ void prove_runner(Outing& outing) {
     };
     outing.wait(500ms);
     // A pit or a blade may spoil one try.
-    require(jumps() || jumps() || jumps(), "the runner cannot jump");
+    bool jumped = false;
+    for (int tries = 0; tries < 3 && !jumped; ++tries) jumped = jumps();
+    require(jumped, "the runner cannot jump");
     require(game.distance_meter > 0 && game.gameVars.playTime > 0, "the run stands still");
     require(game.runner.run.visible() && outing.shows("btn_pause.png"), "the run cannot be seen");
 }

@@ -52,6 +52,7 @@ void Painter::paint(Stage& stage, double between, DrawList& quads, std::vector<T
         painter.view_ = &view;
         if (node.clip) painter.retain(node.clip->mask);
         if (node.content) node.content->draw(painter);
+        painter.view_ = nullptr;  // the view ends with this visit
     });
 }
 

@@ -84,7 +84,8 @@ void add_row(Game& game, Skill id) {
     const int index = static_cast<int>(id);
     const int level = level_of(game, id);
     const bool selected = id == game.skill_shop->selected_skill_id;
-    const auto row = game.skill_shop->group_skill.add_group({.x = index % 2 * 165.0, .y = index / 2 * 43.0});
+    const int column = index % 2, line = index / 2;
+    const auto row = game.skill_shop->group_skill.add_group({.x = column * 165.0, .y = line * 43.0});
     add_picture(row, selected ? "images/skill/row_selected.png" : "images/skill/row.png");
     row.add_image(icon_of(icon_number(id)), {.x = 21, .y = 20});
     row.add_text(game._s(text_of(id)), {.x = 42,

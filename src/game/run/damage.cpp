@@ -59,8 +59,10 @@ void restore_runner(Game& game) {
     game.runner.run.set_tint(engine::white).set_alpha(1);
 }
 
+// The runner's tint while it blinks red.
+constexpr engine::Color hurt{255, 150, 150};
+
 void blink_damage(Game& game, BlinkMode mode) {
-    constexpr engine::Color hurt{255, 150, 150};
     if (game.ti.damage_color) restore_runner(game);
 
     const bool red = mode == BlinkMode::red;

@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 // A file larger than this is a tune: ten megabytes a minute once decoded, so it is held only while it plays.
-constexpr std::uintmax_t largest_kept_file = 256 * 1024;
+constexpr std::uintmax_t largest_kept_file = std::uintmax_t{256} * 1024;
 
 void close_context(ALCcontext* context) {
     alcMakeContextCurrent(nullptr);

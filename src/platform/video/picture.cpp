@@ -9,7 +9,7 @@ namespace {
 
 // Filtering looks at two pixels each way, so an icon or a card that is drawn much smaller turns ragged. These
 // get smaller copies; backdrops and sheets, which are not drawn so, are spared the memory.
-constexpr std::size_t most_pixels_with_levels = 512 * 768;
+constexpr std::size_t most_pixels_with_levels = std::size_t{512} * 768;
 constexpr int most_levels = 4;
 constexpr double tolerated_shrinking = 2.2;
 
