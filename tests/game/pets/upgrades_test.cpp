@@ -105,6 +105,18 @@ TEST_F(Upgrades, APetIsBoughtForTheExactPriceAndItsRevealLeftEitherWay) {
     }
 }
 
+// An owned pet's card offers no purchase, but nothing may charge for one twice.
+TEST_F(Upgrades, AnOwnedPetIsNeitherChargedForNorBoughtAgain) {
+    give(Pet::nin_v, 3, 16);
+    begin("gem = 99");
+    purchase_pet(game(), Pet::nin_v);
+    wait(1s);
+    EXPECT_EQ(gems(), 99);
+    EXPECT_EQ(stored("SELECT count(*) FROM item WHERE item_id = 'nin_v'"), 1);
+    EXPECT_EQ(stored_levels(Pet::nin_v), "3/16");
+    expect_free_touch();
+}
+
 TEST_F(Upgrades, OneLessChangesNothingAndLeadsPastEveryPopupToTheShop) {
     give(Pet::dasic, 3, 16);
     for (const auto& [name, button, menu] : {std::tuple{"Dasic", "btn/level_up.png", Menu::shop_gold},
