@@ -62,6 +62,21 @@ TEST(Content, FollowsTheDeviceClass) {
                 testing::FieldsAre(engine::Vec2{320.0 * 1280 / 720, 320}, letterbox));
 }
 
+TEST(Content, IsNeverNarrowerThanTheNarrowestLayout) {
+    const std::pair<engine::ScreenSize, double> widths[] = {{{1280, 1024}, 480},
+                                                            {{1024, 768}, 480},
+                                                            {{960, 720}, 480},
+                                                            {{768, 1024}, 480},
+                                                            {{960, 640}, 480},
+                                                            {{1680, 1050}, 512},
+                                                            {{2560, 1080}, 320.0 * 2560 / 1080}};
+    for (const auto& [screen, width] : widths) {
+        EXPECT_THAT(zephra::content_for({.screen = screen, .model = "Desktop"}),
+                    testing::FieldsAre(engine::Vec2{width, 320}, Scaling::letterbox))
+            << screen.width << 'x' << screen.height;
+    }
+}
+
 TEST(Device, KeepsItsIdBesideTheSavesAndReplacesADamagedOne) {
     const harness::TempDirectory root;
     const engine::Files files{root.path(), root.path()};
