@@ -8,9 +8,17 @@
 
 namespace {
 
-void play(const engine::Options& options) {
-    platform::Desktop desktop{zephra::game_title, zephra::game_icon, options, zephra::content_for(options),
-                              std::random_device{}()};
+/// Full screen, the game takes the display's shape; the window keeps the size asked for, for when it leaves.
+platform::Content content_for(const engine::Options& options, bool fullscreen) {
+    engine::Options shaping = options;
+    if (fullscreen) shaping.screen = platform::display_size();
+    return zephra::content_for(shaping);
+}
+
+void play(const engine::Options& options, bool fullscreen) {
+    platform::Desktop desktop{
+        zephra::game_title,     zephra::game_icon, options, content_for(options, fullscreen),
+        std::random_device{}(), fullscreen};
     zephra::Game game{desktop.engine, options};
     zephra::launch(game);
     platform::run_main_loop(desktop.engine, desktop.window, *desktop.speaker, desktop.device);
@@ -19,5 +27,9 @@ void play(const engine::Options& options) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return platform::run_program({argv, argv + argc}, "Zephra Ninja, a one-touch runner.", play);
+    bool fullscreen = false;
+    return platform::run_program(
+        {argv, argv + argc}, "Zephra Ninja, a one-touch runner.",
+        [&fullscreen](const engine::Options& options) { play(options, fullscreen); }, {},
+        {{"--fullscreen", "Start full screen, in the display's shape; F11 toggles it", fullscreen}});
 }

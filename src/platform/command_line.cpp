@@ -128,13 +128,14 @@ void add_flags(CLI::App& app, engine::Options& options) {
 
 int run_program(std::span<const char* const> arguments, const std::string& description,
                 const std::function<void(const engine::Options&)>& program,
-                const std::vector<NumberFlag>& own_flags) {
+                const std::vector<NumberFlag>& own_flags, const std::vector<SwitchFlag>& own_switches) {
     engine::Options options = defaults();
     CLI::App app{description};
     add_flags(app, options);
     for (const NumberFlag& flag : own_flags) {
         app.add_option(flag.name, flag.value, flag.help)->check(CLI::Range(std::int64_t{0}, flag.largest));
     }
+    for (const SwitchFlag& flag : own_switches) app.add_flag(flag.name, flag.value, flag.help);
     try {
         app.parse(static_cast<int>(arguments.size()), arguments.data());
         if (options.documents.empty()) options.documents = user_data_directory();

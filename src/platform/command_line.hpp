@@ -19,11 +19,18 @@ struct NumberFlag {
     std::optional<std::int64_t>& value;
 };
 
+/// A flag of one program's own, which takes no value.
+struct SwitchFlag {
+    std::string name, help;
+    bool& value;
+};
+
 /// Reads the command line and runs `program` with it. Returns the exit code: 0 also after the help or the
 /// version, 2 for a bad flag or value, and 1, with its message printed, for whatever `program` throws.
 int run_program(std::span<const char* const> arguments, const std::string& description,
                 const std::function<void(const engine::Options&)>& program,
-                const std::vector<NumberFlag>& own_flags = {});
+                const std::vector<NumberFlag>& own_flags = {},
+                const std::vector<SwitchFlag>& own_switches = {});
 
 /// Makes the documents directory if need be. Throws, naming the directory, when either cannot be used.
 engine::Files open_directories(const engine::Options& options);

@@ -17,9 +17,9 @@ std::unique_ptr<engine::Speaker> speaker_or_silence(const engine::Files& files, 
 }  // namespace
 
 Desktop::Desktop(const char* title, const char* icon, const engine::Options& options, const Content& content,
-                 std::uint64_t seed)
+                 std::uint64_t seed, bool fullscreen)
     : files(open_directories(options)),
-      window(Window::Place::desktop, title, options.screen, content),
+      window(Window::Place::desktop, title, options.screen, content, fullscreen),
       gallery(files, Gallery::Decoding::ahead),
       device(options, files),
       speaker(speaker_or_silence(files, device)),

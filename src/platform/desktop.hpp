@@ -16,7 +16,7 @@ struct Desktop {
     /// Throws when there is no display, or a directory cannot be used. `icon` is a picture among the
     /// resources.
     Desktop(const char* title, const char* icon, const engine::Options& options, const Content& content,
-            std::uint64_t seed);
+            std::uint64_t seed, bool fullscreen = false);
 
     const engine::Files files;
     Window window;

@@ -20,7 +20,7 @@ constexpr double pace = 0.99;
 /// Turns the desktop's events into a phone's.
 class Input {
 public:
-    Input(engine::Engine& engine, const Window& window, engine::Speaker& speaker)
+    Input(engine::Engine& engine, Window& window, engine::Speaker& speaker)
         : engine_(engine), window_(window), speaker_(speaker) {}
 
     bool closed() const { return closed_; }
@@ -65,6 +65,21 @@ private:
         const bool down = event.state == SDL_PRESSED;
         if (event.keysym.sym == SDLK_SPACE) touch(Finger::space, down, {1, engine_.display.center().y});
         if (event.keysym.sym == SDLK_ESCAPE) engine_.key(engine::Key::back, !down);
+        if (down && toggles_fullscreen(event.keysym)) toggle_fullscreen();
+    }
+
+    static bool toggles_fullscreen(const SDL_Keysym& key) {
+        return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT) != 0);
+    }
+
+    // A finger that is down stays on the same spot of the game, so that its tap still counts.
+    void toggle_fullscreen() {
+        window_.toggle_fullscreen();
+        if (finger_ != Finger::pointer) return;
+        // Motion that came in meanwhile was measured in the window as it was.
+        SDL_PumpEvents();
+        SDL_FlushEvent(SDL_MOUSEMOTION);
+        window_.point_at(pointer_);
     }
 
     void on_window(const SDL_WindowEvent& event) {
@@ -82,7 +97,7 @@ private:
     }
 
     engine::Engine& engine_;
-    const Window& window_;
+    Window& window_;
     engine::Speaker& speaker_;
     engine::Vec2 pointer_;
     Finger finger_ = Finger::lifted;

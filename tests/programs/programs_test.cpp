@@ -43,6 +43,8 @@ TEST_F(Programs, SayWhatIsWrongAndExitWithItsCode) {
         {"zephra-ninja", "--seed 1", 2, "--seed"},
         {"zephra-ninja", "--resources nowhere", 1, "nowhere"},
         {"zephra-ninja", "", 1, "no display"},
+        {"zephra-ninja", "--fullscreen", 1, "no display"},
+        {"drive", "--fullscreen", 2, "--fullscreen"},
         {"drive", "--now soon", 2, "--now"},
         {"drive", "--resources .", 1, "lang/"},
     };

@@ -7,14 +7,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/options.hpp"
 #include "platform/owned.hpp"
 
 namespace harness {
 
-/// An X server of 1280 x 720 with no graphics card, which becomes the process's display.
+/// An X server with no graphics card and no window manager, which becomes the process's display.
 class VirtualDisplay {
 public:
-    VirtualDisplay() : server_(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24", "r")) {
+    explicit VirtualDisplay(engine::ScreenSize size = {})
+        : server_(popen(("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 " + std::to_string(size.width) +
+                         "x" + std::to_string(size.height) + "x24")
+                            .c_str(),
+                        "r")) {
         int number = 0;
         if (std::fscanf(server_.get(), "%d %d", &process_, &number) != 2) throw std::runtime_error{"no Xvfb"};
         setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);

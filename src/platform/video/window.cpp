@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/owned.hpp"
@@ -40,15 +41,22 @@ bool found_no_display() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
-SDL_Window* open_window(const char* title, engine::ScreenSize size) {
+SDL_Rect bounds_of_display(int display) {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) fail(SDL_GetError());
+    return bounds;
+}
+
+// Full screen is asked of the window manager, and where there is none, SDL reports the display's size while
+// the window keeps its own. Laid over the display first, the window fills it either way.
+SDL_Window* open_window(const char* title, const SDL_Rect& place, bool fullscreen) {
     if (found_no_display()) fail("there is no display");
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Asking for OpenGL at once spares the renderer making the window a second time.
     for (const Uint32 drawing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-        if (SDL_Window* window =
-                SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                 size.height, drawing | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+        if (SDL_Window* window = SDL_CreateWindow(title, place.x, place.y, place.w, place.h, drawing | flags))
             return window;
-        }
     }
     fail(SDL_GetError());
 }
@@ -66,11 +74,17 @@ engine::Vec2 to_vec(int x, int y) {
 }  // namespace
 
 struct Window::Inside {
-    Inside(Place place, const char* title, engine::ScreenSize size)
+    Inside(Place place, const char* title, engine::ScreenSize size, bool fullscreen)
         : video(place),
-          window(open_window(title, size)),
+          windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height},
+          window(open_window(title, fullscreen ? bounds_of_display(0) : windowed, fullscreen)),
           sdl(open_renderer(window.get())),
           renderer(sdl.get()) {}
+
+    void place(const SDL_Rect& area) const {
+        SDL_SetWindowSize(window.get(), area.w, area.h);
+        SDL_SetWindowPosition(window.get(), area.x, area.y);
+    }
 
     engine::ScreenSize pixels() const {
         engine::ScreenSize size;
@@ -79,13 +93,14 @@ struct Window::Inside {
     }
 
     Video video;
+    SDL_Rect windowed;  ///< where the window goes when it leaves full screen
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<SDL_Renderer, SDL_DestroyRenderer> sdl;
     Renderer renderer;
 };
 
-Window::Window(Place place, const char* title, engine::ScreenSize size, Content content)
-    : inside_(std::make_unique<Inside>(place, title, size)), content_(content) {
+Window::Window(Place place, const char* title, engine::ScreenSize size, Content content, bool fullscreen)
+    : inside_(std::make_unique<Inside>(place, title, size, fullscreen)), content_(content) {
     // Keys are buttons here: an input method must not swallow Space.
     SDL_StopTextInput();
 }
@@ -122,16 +137,57 @@ void Window::present() {
     SDL_RenderPresent(inside_->sdl.get());
 }
 
+void Window::toggle_fullscreen() {
+    SDL_Window* const window = inside_->window.get();
+    if (is_fullscreen()) {
+        SDL_SetWindowFullscreen(window, 0);
+        // Where no window manager gives the window its old size back, SDL leaves it as large as the display.
+        inside_->place(inside_->windowed);
+        return;
+    }
+    SDL_Rect& windowed = inside_->windowed;
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+    // Under a window manager, SDL places the window by its frame but reports where its inside is: left as it
+    // is, the window would creep by its title bar at every return.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        windowed.x -= left;
+        windowed.y -= top;
+    }
+    inside_->place(bounds_of_display(SDL_GetWindowDisplayIndex(window)));  // as when it opens full screen
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::is_fullscreen() const {
+    return (SDL_GetWindowFlags(inside_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 engine::Vec2 Window::to_content(int x, int y) const {
     int width = 0, height = 0;
     SDL_GetWindowSize(inside_->window.get(), &width, &height);
     return Viewport{content_, to_vec(width, height)}.to_content(to_vec(x, y));
 }
 
+void Window::point_at(engine::Vec2 point) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(inside_->window.get(), &width, &height);
+    const engine::Vec2 pixel = Viewport{content_, to_vec(width, height)}.to_screen(point);
+    SDL_WarpMouseInWindow(inside_->window.get(), static_cast<int>(std::lround(pixel.x)),
+                          static_cast<int>(std::lround(pixel.y)));
+}
+
 engine::Millis Window::refresh_period() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(inside_->window.get()), &mode);
     return engine::Millis{std::chrono::seconds{1}} / std::max(mode.refresh_rate, usual_refresh_rate);
+}
+
+engine::ScreenSize display_size() {
+    const Video video{Window::Place::desktop};
+    if (found_no_display()) fail("there is no display");
+    const SDL_Rect bounds = bounds_of_display(0);
+    return {bounds.w, bounds.h};
 }
 
 }  // namespace platform

@@ -15,8 +15,9 @@ class Window {
 public:
     enum class Place { desktop, offscreen };
 
-    /// Throws when it is meant for the desktop and there is no display.
-    Window(Place place, const char* title, engine::ScreenSize size, Content content);
+    /// Throws when it is meant for the desktop and there is no display. Opened full screen, it covers the
+    /// first display, and `size` is the window that it becomes when it leaves full screen.
+    Window(Place place, const char* title, engine::ScreenSize size, Content content, bool fullscreen = false);
     ~Window();
 
     /// Throws once for each broken picture, naming it.
@@ -28,8 +29,15 @@ public:
     /// What the desktop shows for the window in its task bar and switcher.
     void set_icon(const Bitmap& picture);
 
+    /// Between covering the whole display and the window that it was before, or was asked to be. The content
+    /// keeps its shape, letterboxed.
+    void toggle_fullscreen();
+    bool is_fullscreen() const;
+
     /// From the coordinates of pointer events.
     engine::Vec2 to_content(int x, int y) const;
+    /// Moves the pointer over that point of the content.
+    void point_at(engine::Vec2 point);
     engine::Millis refresh_period() const;
 
 private:
@@ -37,5 +45,8 @@ private:
     std::unique_ptr<Inside> inside_;
     Content content_;
 };
+
+/// The size of the display that windows open on. Throws when there is none.
+engine::ScreenSize display_size();
 
 }  // namespace platform

@@ -1,0 +1,81 @@
+// The game started full screen, on a display of another shape than its window.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "harness/temp_directory.hpp"
+#include "harness/virtual_display.hpp"
+#include "platform/video/png.hpp"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct StartedFullScreen : testing::Test {
+    harness::TempDirectory scratch;
+    const harness::VirtualDisplay display{{2560, 1080}};
+
+    void SetUp() override {
+        const std::string documents = (scratch.path() / "saves").string();
+        const char* const arguments[] = {ZEPHRA_PROGRAMS "/zephra-ninja", "--documents", documents.c_str(),
+                                         "--fullscreen", nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
+            posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_WRONLY, 0);
+        ASSERT_EQ(
+            posix_spawn(&game, arguments[0], &quiet, nullptr, const_cast<char* const*>(arguments), environ),
+            0);
+        posix_spawn_file_actions_destroy(&quiet);
+    }
+
+    /// Whether the game, which quits as a closed window does, ended well.
+    bool quit() const {
+        int status = 0;
+        kill(game, SIGTERM);
+        return waitpid(game, &status, 0) == game && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    /// Photographs the display until `sight` holds of it, for at most half a minute.
+    bool shows(const std::function<bool(const platform::Bitmap&)>& sight) const {
+        const std::string file = (scratch.path() / "display.png").string();
+        for (int look = 0; look < 120; ++look) {
+            if (std::system(("import -window root " + file + " 2>/dev/null").c_str()) == 0 &&
+                sight(platform::load_png(file)))
+                return true;
+            std::this_thread::sleep_for(250ms);
+        }
+        return false;
+    }
+
+    pid_t game = 0;
+};
+
+bool is_lit(const platform::Bitmap& picture, int x, int y) {
+    const engine::Color pixel = picture.at(x, y);
+    return pixel.r + pixel.g + pixel.b > 60;
+}
+
+TEST_F(StartedFullScreen, TakesTheDisplaysShapeAndLetterboxesItInAWindow) {
+    // The lobby's sky and ground reach both ends of the display, and its top bar the top.
+    EXPECT_TRUE(shows([](const platform::Bitmap& seen) {
+        return is_lit(seen, 0, 540) && is_lit(seen, 2559, 540) && is_lit(seen, 1280, 0) &&
+               is_lit(seen, 1280, 1079);
+    }));
+    ASSERT_EQ(std::system("xdotool key F11"), 0);
+    // A 1280 x 720 window in the middle, with the same picture 540 high between bars.
+    EXPECT_TRUE(shows([](const platform::Bitmap& seen) {
+        return !is_lit(seen, 300, 540) && is_lit(seen, 640, 540) && is_lit(seen, 1919, 540) &&
+               !is_lit(seen, 1280, 180 + 40) && is_lit(seen, 1280, 180 + 100) &&
+               !is_lit(seen, 1280, 900 - 40);
+    }));
+    EXPECT_TRUE(quit());
+}
+
+}  // namespace
