@@ -1,11 +1,11 @@
 // Full screen in a real window, on a display wider than the window and of another shape.
 #include "config.hpp"
 #include "harness/virtual_display.hpp"
-#include "platform/device/desktop_device.hpp"
+#include "platform/desktop.hpp"
 #include "platform/main_loop.hpp"
-#include "platform/video/gallery.hpp"
 #include "platform/video/png.hpp"
 #include "platform/video/window.hpp"
+#include "real_display.hpp"
 #include "support/rig_test.hpp"
 
 namespace platform {
@@ -15,10 +15,6 @@ using namespace std::chrono_literals;
 using testing::FieldsAre;
 
 constexpr engine::ScreenSize wide_display{2560, 1080};
-
-void shell(const std::string& command) {
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
 
 struct Geometry {
     int x = 0, y = 0, width = 0, height = 0;
@@ -47,37 +43,23 @@ void build_scene(engine::Engine& engine, int& taps) {
         .on_tap([&taps] { ++taps; });
 }
 
-int count_differences(const Bitmap& one, const Bitmap& other) {
-    if (one.pixels.size() != other.pixels.size()) return -1;
-    int count = 0;
-    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
-        const engine::Color a = one.pixels[i], b = other.pixels[i];
-        count += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
-    }
-    return count;
-}
-
 struct FullScreen : support::RigTest {
     /// Plays the scene in a 1280 x 720 window on a display of `display`, and takes the steps half a second
     /// apart, each after the window has handled what the one before sent it.
     void play(engine::ScreenSize display, const std::vector<std::function<void()>>& steps) {
         const harness::VirtualDisplay server{display};
-        const engine::Files files{documents(), setup.options.resources};
-        Window window{Window::Place::desktop, "test", setup.options.screen, content};
-        Gallery gallery{files, Gallery::Decoding::ahead};
-        DesktopDevice desktop{setup.options, files};
-        SilentSpeaker speaker{files};
-        CurlHttp http{{}};
-        engine::Engine live{{gallery, speaker, http, desktop, files}, content.size, 1};
+        documents();
+        Desktop desktop{"test", zephra::game_icon, setup.options, content, 1};
+        engine::Engine& live = desktop.engine;
 
         build_scene(live, taps);
         for (std::size_t step = 0; step <= steps.size(); ++step) {
             live.timers.after(500ms * (step + 1), [&, step] {
                 if (step < steps.size()) return steps[step]();
-                desktop.exit();
+                desktop.device.exit();
             });
         }
-        run_main_loop(live, window, speaker, desktop);
+        run_main_loop(live, desktop.window, *desktop.speaker, desktop.device);
     }
 
     /// The display, in a file of the documents.

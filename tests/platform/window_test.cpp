@@ -7,6 +7,7 @@
 #include "platform/main_loop.hpp"
 #include "platform/video/gallery.hpp"
 #include "platform/video/png.hpp"
+#include "real_display.hpp"
 #include "support/rig_test.hpp"
 
 namespace platform {
@@ -14,10 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
-
-void shell(const std::string& command) {
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
 
 /// A card that turns when it is tapped.
 void build_scene(engine::Engine& engine) {
@@ -27,16 +24,6 @@ void build_scene(engine::Engine& engine) {
     card.add_rect({.width = 150, .height = 60, .color = {200, 60, 40}, .alpha = 0.8, .radius = 12});
     card.add_text("Ninja 닌자 忍者", {.size = 18});
     card.on_tap([card] { card.set_rotation(20); });
-}
-
-int count_differences(const Bitmap& one, const Bitmap& other) {
-    if (one.pixels.size() != other.pixels.size()) return -1;
-    int count = 0;
-    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
-        const engine::Color a = one.pixels[i], b = other.pixels[i];
-        count += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
-    }
-    return count;
 }
 
 struct RealWindow : support::RigTest {
