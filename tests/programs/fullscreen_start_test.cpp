@@ -1,17 +1,14 @@
 // The game started full screen, on a display of another shape than its window.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <thread>
 
+#include "engine/files.hpp"
 #include "harness/temp_directory.hpp"
 #include "harness/virtual_display.hpp"
 #include "platform/video/png.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -22,17 +19,18 @@ struct StartedFullScreen : testing::Test {
     const harness::VirtualDisplay display{{2560, 1080}};
 
     void SetUp() override {
-        const std::string documents = (scratch.path() / "saves").string();
-        const char* const arguments[] = {ZEPHRA_PROGRAMS "/zephra-ninja", "--documents", documents.c_str(),
-                                         "--fullscreen", nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
-            posix_spawn_file_actions_addopen(&quiet, stream, "/dev/null", O_WRONLY, 0);
-        ASSERT_EQ(
-            posix_spawn(&game, arguments[0], &quiet, nullptr, const_cast<char* const*>(arguments), environ),
-            0);
-        posix_spawn_file_actions_destroy(&quiet);
+        const std::string program = ZEPHRA_PROGRAMS "/zephra-ninja";
+        const std::string saves = (scratch.path() / "saves").string();
+        game = fork();
+        if (game == 0) {
+            // As for the installed game: the leak checker may fault while it stops the threads of a game that
+            // is ended from outside.
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            if (freopen((scratch.path() / "err").c_str(), "w", stderr) && freopen("/dev/null", "w", stdout))
+                execl(program.c_str(), program.c_str(), "--documents", saves.c_str(), "--fullscreen",
+                      nullptr);
+            _exit(127);
+        }
     }
 
     /// Whether the game, which quits as a closed window does, ended well.
@@ -45,7 +43,8 @@ struct StartedFullScreen : testing::Test {
     /// Photographs the display until `sight` holds of it, for at most half a minute.
     bool shows(const std::function<bool(const platform::Bitmap&)>& sight) const {
         const std::string file = (scratch.path() / "display.png").string();
-        for (int look = 0; look < 120; ++look) {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < deadline) {
             if (std::system(("import -window root " + file + " 2>/dev/null").c_str()) == 0 &&
                 sight(platform::load_png(file)))
                 return true;
@@ -68,14 +67,14 @@ TEST_F(StartedFullScreen, TakesTheDisplaysShapeAndLetterboxesItInAWindow) {
         return is_lit(seen, 0, 540) && is_lit(seen, 2559, 540) && is_lit(seen, 1280, 0) &&
                is_lit(seen, 1280, 1079);
     }));
-    ASSERT_EQ(std::system("xdotool key F11"), 0);
+    EXPECT_EQ(std::system("xdotool key F11"), 0);
     // A 1280 x 720 window in the middle, with the same picture 540 high between bars.
     EXPECT_TRUE(shows([](const platform::Bitmap& seen) {
         return !is_lit(seen, 300, 540) && is_lit(seen, 640, 540) && is_lit(seen, 1919, 540) &&
                !is_lit(seen, 1280, 180 + 40) && is_lit(seen, 1280, 180 + 100) &&
                !is_lit(seen, 1280, 900 - 40);
     }));
-    EXPECT_TRUE(quit());
+    EXPECT_TRUE(quit()) << engine::Files(scratch.path(), scratch.path()).read_resource("err");
 }
 
 }  // namespace
