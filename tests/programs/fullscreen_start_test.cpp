@@ -56,9 +56,10 @@ struct StartedFullScreen : testing::Test {
     pid_t game = 0;
 };
 
+/// Not a bar: the game's darkest, under the backdrop of a dialog, is still well above black.
 bool is_lit(const platform::Bitmap& picture, int x, int y) {
     const engine::Color pixel = picture.at(x, y);
-    return pixel.r + pixel.g + pixel.b > 60;
+    return pixel.r + pixel.g + pixel.b > 24;
 }
 
 TEST_F(StartedFullScreen, TakesTheDisplaysShapeAndLetterboxesItInAWindow) {
@@ -71,7 +72,7 @@ TEST_F(StartedFullScreen, TakesTheDisplaysShapeAndLetterboxesItInAWindow) {
     // A 1280 x 720 window in the middle, with the same picture 540 high between bars.
     EXPECT_TRUE(shows([](const platform::Bitmap& seen) {
         return !is_lit(seen, 300, 540) && is_lit(seen, 640, 540) && is_lit(seen, 1919, 540) &&
-               !is_lit(seen, 1280, 180 + 40) && is_lit(seen, 1280, 180 + 100) &&
+               !is_lit(seen, 1280, 180 + 40) && is_lit(seen, 1280, 180 + 120) &&
                !is_lit(seen, 1280, 900 - 40);
     }));
     EXPECT_TRUE(quit()) << engine::Files(scratch.path(), scratch.path()).read_resource("err");
