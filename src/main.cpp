@@ -1,9 +1,11 @@
 #include <random>
 
+#include "app/start_up.hpp"
 #include "config.hpp"
 #include "game/game.hpp"
 #include "platform/command_line.hpp"
 #include "platform/desktop.hpp"
+#include "platform/device/native_alert.hpp"
 #include "platform/main_loop.hpp"
 
 namespace {
@@ -16,8 +18,15 @@ void play(const engine::Options& options) {
     platform::run_main_loop(desktop.engine, desktop.window, *desktop.speaker, desktop.device);
 }
 
+// Whoever starts the game from the desktop sees no standard error, so what stops it is shown as an error
+// is. The game's window is gone by then, if it ever opened.
+void show_failure(const std::string& message) {
+    platform::ask({zephra::error_alert_title, message, {zephra::error_alert_button}});
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    return platform::run_program({argv, argv + argc}, "Zephra Ninja, a one-touch runner.", play);
+    return platform::run_program({argv, argv + argc}, "Zephra Ninja, a one-touch runner.", play, {},
+                                 show_failure);
 }
