@@ -74,6 +74,10 @@ TEST_F(SkyBonus, TakesOverTheCloudOfAHighFlight) {
     wait(3s);
     EXPECT_TRUE(state().fly);
     EXPECT_GT(game().elements.rides[Ride::cloud].x(), runner().x());
+    EXPECT_TRUE(state().ride);
+    EXPECT_EQ(game().speed_step, 8);
+    ASSERT_TRUE(wait_until([&] { return !state().sky; }, 3s));
+    expect_set_down();
 }
 
 TEST_F(SkyBonus, LeavingItForTheLobbyLeavesNothingBehind) {
