@@ -95,6 +95,21 @@ TEST_F(SkyBonus, LeavingItForTheLobbyLeavesNothingBehind) {
     }
 }
 
+TEST_F(SkyBonus, LeftForTheLobbyTheCloudOfAHighFlightGoesToo) {
+    play(TestMap::flat().put(first_column, ObjectType::tang3, 8));
+    ASSERT_TRUE(approach(ObjectType::tang3, 100));
+    state().zephra_time = balance.zephraTime - 1;
+    jump();
+    ASSERT_TRUE(wait_until([&] { return state().sky; }, 1s));
+    wait(1s);
+    suspend();
+    wait(200ms);
+    tap("btn_main.png");
+    ASSERT_TRUE(wait_until([&] { return state().current_stage == "ready"; }, 3s));
+    EXPECT_FALSE(state().ride_zephra);
+    EXPECT_FALSE(state().fly);
+}
+
 TEST_F(SkyBonus, TheDasicStaysBehindAndComesBackWithItsFieldOff) {
     equip(Pet::dasic);
     ASSERT_NO_FATAL_FAILURE(rise());
