@@ -1,9 +1,11 @@
 #include <random>
 
+#include "app/start_up.hpp"
 #include "config.hpp"
 #include "game/game.hpp"
 #include "platform/command_line.hpp"
 #include "platform/desktop.hpp"
+#include "platform/device/native_alert.hpp"
 #include "platform/main_loop.hpp"
 
 namespace {
@@ -16,12 +18,18 @@ platform::Content content_for(const engine::Options& options, bool fullscreen) {
 }
 
 void play(const engine::Options& options, bool fullscreen) {
-    platform::Desktop desktop{
-        zephra::game_title,     zephra::game_icon, options, content_for(options, fullscreen),
-        std::random_device{}(), fullscreen};
+    const platform::Content content = content_for(options, fullscreen);
+    const std::uint64_t seed = std::random_device{}();
+    platform::Desktop desktop{zephra::game_title, zephra::game_icon, options, content, seed, fullscreen};
     zephra::Game game{desktop.engine, options};
     zephra::launch(game);
     platform::run_main_loop(desktop.engine, desktop.window, *desktop.speaker, desktop.device);
+}
+
+// Whoever starts the game from the desktop sees no standard error, so what stops it is shown as an error
+// is. The game's window is gone by then, if it ever opened.
+void show_failure(const std::string& message) {
+    platform::ask({zephra::error_alert_title, message, {zephra::error_alert_button}});
 }
 
 }  // namespace
@@ -31,5 +39,6 @@ int main(int argc, char* argv[]) {
     return platform::run_program(
         {argv, argv + argc}, "Zephra Ninja, a one-touch runner.",
         [&fullscreen](const engine::Options& options) { play(options, fullscreen); }, {},
-        {{"--fullscreen", "Start full screen, in the display's shape; F11 toggles it", fullscreen}});
+        {{"--fullscreen", "Start full screen, in the display's shape; F11 toggles it", fullscreen}},
+        show_failure);
 }
