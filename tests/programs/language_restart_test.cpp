@@ -206,13 +206,9 @@ TEST_F(LanguageChange, StartsTheProgramAgainWithItsArgumentsInTheSavedLanguage) 
     fs::create_directory(saves);
     std::ofstream{saves / "data.txt"} << seen_training;
     // The device's language leads only a first start; after that the saved one does.
-    const std::vector<std::string> arguments{ZEPHRA_PROGRAMS "/zephra-ninja",
-                                             "--documents",
-                                             saves.string(),
-                                             "--screen",
-                                             "1280x720",
-                                             "--language",
-                                             "en"};
+    const std::string program_file = ZEPHRA_PROGRAMS "/zephra-ninja";
+    const std::vector<std::string> arguments{
+        program_file, "--documents", saves.string(), "--screen", "1280x720", "--language", "en"};
     Launched program{arguments, console};
     ASSERT_TRUE(comes_to_show(program, english, faces)) << read_file(console);
 
