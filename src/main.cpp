@@ -1,9 +1,11 @@
 #include <random>
 
+#include "app/start_up.hpp"
 #include "config.hpp"
 #include "game/game.hpp"
 #include "platform/command_line.hpp"
 #include "platform/desktop.hpp"
+#include "platform/device/native_alert.hpp"
 #include "platform/main_loop.hpp"
 #include "platform/restart.hpp"
 
@@ -20,12 +22,18 @@ bool play(const engine::Options& options) {
     return desktop.device.wants_restart();
 }
 
+// Whoever starts the game from the desktop sees no standard error, so what stops it is shown as an error
+// is. The game's window is gone by then, if it ever opened.
+void show_failure(const std::string& message) {
+    platform::ask({zephra::error_alert_title, message, {zephra::error_alert_button}});
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     bool again = false;
-    const int code =
-        platform::run_program({argv, argv + argc}, "Zephra Ninja, a one-touch runner.",
-                              [&again](const engine::Options& options) { again = play(options); });
+    const int code = platform::run_program(
+        {argv, argv + argc}, "Zephra Ninja, a one-touch runner.",
+        [&again](const engine::Options& options) { again = play(options); }, {}, show_failure);
     return again ? platform::start_again(argv) : code;
 }

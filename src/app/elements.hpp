@@ -111,6 +111,7 @@ struct Elements {
     engine::Text txt_star_remain;
     ById<StartButton, StarLabels> star_labels;
     engine::Button btn_profile;
+    engine::Button btn_ready;     // PLAY
     engine::Text txt_desc_gacha;  // the rotating tips
     engine::Text txt_desc_profile;
 };

@@ -35,7 +35,8 @@ void install_error_alert(App& app) {
     app.engine.errors.on_error([&app, open = std::make_shared<bool>(false)](const std::string& message) {
         app.device.print(message);
         if (std::exchange(*open, true)) return;
-        app.device.show_alert({"Zephra ninja", message, {"확인"}, [open](int) { *open = false; }});
+        app.device.show_alert(
+            {error_alert_title, message, {error_alert_button}, [open](int) { *open = false; }});
     });
 }
 

@@ -7,6 +7,10 @@
 
 namespace zephra {
 
+// What an error that escapes the game is shown under.
+inline constexpr auto error_alert_title = "Zephra ninja";
+inline constexpr auto error_alert_button = "확인";
+
 // Readies the saves, the language and the sound, installs the process-wide handlers and enters the logo
 // scene. Throws, naming the file, when the saves cannot be read or written.
 void start_up(App& app);

@@ -128,7 +128,8 @@ void add_flags(CLI::App& app, engine::Options& options) {
 
 int run_program(std::span<const char* const> arguments, const std::string& description,
                 const std::function<void(const engine::Options&)>& program,
-                const std::vector<NumberFlag>& own_flags) {
+                const std::vector<NumberFlag>& own_flags,
+                const std::function<void(const std::string& message)>& show_failure) {
     engine::Options options = defaults();
     CLI::App app{description};
     add_flags(app, options);
@@ -144,6 +145,7 @@ int run_program(std::span<const char* const> arguments, const std::string& descr
         return app.exit(error) == 0 ? EXIT_SUCCESS : bad_usage;
     } catch (const std::exception& error) {
         std::cerr << fs::path{arguments[0]}.filename().string() << ": " << error.what() << '\n';
+        if (show_failure) show_failure(error.what());
         return EXIT_FAILURE;
     }
 }

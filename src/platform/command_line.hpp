@@ -20,10 +20,12 @@ struct NumberFlag {
 };
 
 /// Reads the command line and runs `program` with it. Returns the exit code: 0 also after the help or the
-/// version, 2 for a bad flag or value, and 1, with its message printed, for whatever `program` throws.
+/// version, 2 for a bad flag or value, and 1, with its message printed, for whatever `program` throws. That
+/// message then goes to `show_failure` as well, and the code is returned once it returns.
 int run_program(std::span<const char* const> arguments, const std::string& description,
                 const std::function<void(const engine::Options&)>& program,
-                const std::vector<NumberFlag>& own_flags = {});
+                const std::vector<NumberFlag>& own_flags = {},
+                const std::function<void(const std::string& message)>& show_failure = {});
 
 /// Makes the documents directory if need be. Throws, naming the directory, when either cannot be used.
 engine::Files open_directories(const engine::Options& options);

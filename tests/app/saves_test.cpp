@@ -8,6 +8,7 @@
 #include "app/storage/settings_file.hpp"
 #include "app/wallet.hpp"
 #include "support/game_test.hpp"
+#include "support/test_maps.hpp"
 
 namespace zephra {
 namespace {
@@ -25,6 +26,13 @@ protected:
 
     std::string columns_of(std::string_view table) {
         return stored_text(join("SELECT group_concat(name, ' ') FROM pragma_table_info('", table, "')"));
+    }
+
+    // Every value of those columns with its type, row after row.
+    std::string values_in(std::string_view table, const std::string& columns) {
+        const std::string quoted = join("quote(", replace_all(columns, " ", ") || ',' || quote("), ")");
+        return stored_text(
+            join("SELECT group_concat(", quoted, ", ' ') FROM (SELECT * FROM ", table, " ORDER BY rowid)"));
     }
 
     static std::string noise(std::size_t size) {
@@ -163,6 +171,151 @@ TEST_F(Saves, AFailedWriteKeepsThePriceAndRaisesTheAlert) {
     change_wallet(game(), {.gold = 0.75, .gem = -10});
     EXPECT_EQ(stored("SELECT gold + gem FROM user"), 1000.75);
     EXPECT_TRUE(shows("1000"));
+}
+
+TEST_F(Saves, NeitherCurrencyGoesBelowZero) {
+    start();
+    for (const WalletChange change : {WalletChange{.gold = -1000.5},
+                                      {.gem = -11},
+                                      {.gold = -1001, .gem = 5},
+                                      {.gold = 5, .gem = -10.5}}) {
+        EXPECT_THROW(change_wallet(game(), change), std::logic_error);
+        EXPECT_EQ(stored_text("SELECT gold || ' ' || gem FROM user"), "1000 10");
+        EXPECT_EQ(game().wallet_gold(), 1000);
+        EXPECT_EQ(game().wallet_gem(), 10);
+    }
+    change_wallet(game(), {.gold = -1000, .gem = -10});
+    EXPECT_EQ(stored_text("SELECT gold || ' ' || gem FROM user"), "0 0");
+}
+
+// Saves that older builds made: today's tables, less some columns.
+class OlderSave : public Saves {
+protected:
+    support::TestMaps maps{setup};
+
+    // Returns the columns that today's table has.
+    std::string lay_out_older_save(std::string_view table, const std::vector<std::string_view>& lacks) {
+        const std::string today = columns_of(table);
+        set_player(
+            "highscore = 5, gold = 600, gem = 7, level = 3, stage_num = 2, play_time = 4, "
+            "skill_training = 2, accrue_distance = 1234, accrue_score = 900");
+        sql("UPDATE mission SET current = 1234 WHERE id = 5");
+        give(Character::vivo);
+        for (const std::string_view column : lacks) sql(join("ALTER TABLE ", table, " DROP COLUMN ", column));
+        return today;
+    }
+
+    // Every value that the save holds now, to tell later whether any of them changed.
+    std::function<std::string()> values_kept() {
+        std::vector<std::pair<std::string, std::string>> columns;
+        for (const char* table : {"user", "item", "mission", "mission_list"}) {
+            columns.emplace_back(table, columns_of(table));
+        }
+        return [this, columns] {
+            std::string values;
+            for (const auto& [table, names] : columns) values += join(values_in(table, names), "\n");
+            return values;
+        };
+    }
+
+    // Fifteen coins in the first seven seconds.
+    void lay_coins() {
+        support::TestMap map = support::TestMap::flat();
+        for (int i = 0; i < 15; ++i) map.put(20 + 4 * i, ObjectType::coin, 4);
+        maps.set_world(1, map);
+    }
+};
+
+struct OlderTable {
+    std::string_view name;
+    std::string_view table;
+    std::vector<std::string_view> lacks;
+    std::string_view query;  // of what the added columns hold
+    std::string_view holds;
+};
+
+void PrintTo(const OlderTable& older, std::ostream* out) {
+    *out << older.name;
+}
+
+class OlderTables : public OlderSave, public WithParamInterface<OlderTable> {};
+
+TEST_P(OlderTables, AreBroughtUpToDateKeepingEveryValueAndEarnAgain) {
+    const OlderTable& older = GetParam();
+    const std::string today = lay_out_older_save(older.table, older.lacks);
+    const auto values = values_kept();
+    const std::string before = values();
+
+    start();
+    EXPECT_EQ(values(), before);
+    EXPECT_EQ(stored_text(older.query), older.holds);
+    EXPECT_EQ(columns_of(older.table).size(), today.size());
+
+    lay_coins();
+    to_lobby();
+    const double score_before = stored("SELECT accrue_score FROM user");
+    const double distance_before = stored("SELECT accrue_distance FROM user");
+    start_run();
+    wait(7s);
+    game().state.game_time = 0.1;
+    ASSERT_TRUE(wait_until([&] { return game().state.game_over; }, 1s));
+    const double earned = game().run_gold * game().state.bonus_gold_rate;
+    wait(1500ms);
+
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(stored("SELECT gold FROM user"), 600 + earned);
+    EXPECT_GT(stored("SELECT highscore FROM user"), 5);
+    EXPECT_EQ(stored("SELECT highscore FROM user"), stored("SELECT accrue_score FROM user") - score_before);
+    const double distance = stored("SELECT accrue_distance FROM user");
+    EXPECT_GT(distance, distance_before);
+    EXPECT_EQ(stored("SELECT current FROM mission WHERE id = 5"), distance);
+    EXPECT_EQ(stored("SELECT current FROM mission WHERE id = 9"), distance - distance_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, OlderTables,
+    Values(
+        OlderTable{
+            "PlayerWithoutLifetimeCounters",
+            "user",
+            {"accrue_playtime", "accrue_distance", "accrue_score", "accrue_zephra_time", "accrue_gold",
+             "accrue_gold_use", "accrue_gem_use", "accrue_gacha_use", "high_pet_level", "high_zephra_time",
+             "version", "reg_date"},
+            "SELECT accrue_distance || accrue_gacha_use || high_zephra_time || typeof(reg_date) FROM user",
+            "000null"},
+        OlderTable{"PlayerWithoutLevels",
+                   "user",
+                   {"level", "stage_num", "skill_max_time", "skill_training"},
+                   "SELECT level || stage_num || skill_max_time || skill_training FROM user",
+                   "1011"},
+        OlderTable{"MissionsWithoutProgress",
+                   "mission",
+                   {"current", "status_reward"},
+                   "SELECT group_concat(DISTINCT current || status_reward) FROM mission",
+                   "0ready"},
+        OlderTable{"MissionsWithoutTargets",
+                   "mission",
+                   {"amount", "reward", "status"},
+                   "SELECT amount || ' ' || reward || ' ' || status FROM mission WHERE id = 5",
+                   "10000 500 ing"},
+        OlderTable{"ListWithoutTargets",
+                   "mission_list",
+                   {"current", "amount", "reward_item_id"},
+                   "SELECT current || ' ' || amount || ' ' || reward_item_id FROM mission_list WHERE id = 21",
+                   "0 1500 bunsin"}),
+    [](const TestParamInfo<OlderTable>& each) { return std::string(each.param.name); });
+
+TEST_F(OlderSave, ThatCannotBeBroughtUpToDateEndsStartUpAndIsLeftAlone) {
+    lay_out_older_save("user", {"accrue_distance"});
+    break_table("user");
+    const std::string bytes = read("data.db");
+    EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(
+                                      AllOf(HasSubstr("data.db"), HasSubstr("the disk is full"))));
+    EXPECT_EQ(read("data.db"), bytes);
+
+    sql("DROP TRIGGER broken_user_UPDATE");
+    start();
+    EXPECT_EQ(stored("SELECT accrue_distance FROM user"), 0);
 }
 
 }  // namespace

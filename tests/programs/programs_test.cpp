@@ -1,18 +1,38 @@
 // The two programs, from the outside.
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "engine/files.hpp"
 #include "harness/temp_directory.hpp"
+#include "harness/virtual_display.hpp"
+#include "platform/owned.hpp"
 #include "platform/video/png.hpp"
 
 namespace {
 
+using namespace std::chrono_literals;
 using nlohmann::json;
 using testing::HasSubstr;
+
+/// The id of the top-level window of that title, as `xdotool` takes it; empty while there is none. The
+/// system's alert names itself in UTF-8, which `xdotool search` does not read.
+std::string window_titled(const std::string& title) {
+    const platform::Owned<FILE, pclose> tree{popen("xwininfo -root -children 2>/dev/null", "r")};
+    const std::string wanted = " \"" + title + "\":";
+    for (std::array<char, 512> line{}; std::fgets(line.data(), line.size(), tree.get());) {
+        const std::string text = line.data();
+        if (const auto end = text.find(wanted); end != text.npos) {
+            const auto start = text.find_first_not_of(' ');
+            return text.substr(start, end - start);
+        }
+    }
+    return {};
+}
 
 struct Programs : testing::Test {
     harness::TempDirectory scratch;
@@ -50,6 +70,53 @@ TEST_F(Programs, SayWhatIsWrongAndExitWithItsCode) {
         EXPECT_EQ(run(program, flags), code) << program << ' ' << flags;
         EXPECT_THAT(files.read_resource("err"), HasSubstr(complaint));
     }
+}
+
+/// Leaves the program to be waited for.
+bool has_ended(pid_t program) {
+    siginfo_t info{};
+    return waitid(P_PID, program, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+}
+
+/// The status, once the program has ended by itself or, after 30 s, been ended.
+int end(pid_t program) {
+    for (int look = 0; look < 300 && !has_ended(program); ++look) std::this_thread::sleep_for(100ms);
+    kill(program, SIGTERM);
+    int status = 0;
+    waitpid(program, &status, 0);
+    return status;
+}
+
+// Whoever starts the game from the desktop reads no standard error, so a start that fails is shown in the
+// system's alert as well, and the game ends when that is dismissed.
+TEST_F(Programs, AFailedStartIsShownInTheSystemsAlertAndWritesNothing) {
+    const harness::VirtualDisplay display;
+    const std::string damaged(9000, '#');
+    std::filesystem::create_directory(scratch.path() / "saves");
+    files.write_document("saves/data.db", damaged);
+    const pid_t game = fork();
+    if (game == 0) {
+        if (chdir(scratch.path().c_str()) == 0 && freopen("out", "w", stdout) &&
+            freopen("err", "w", stderr)) {
+            execl(ZEPHRA_PROGRAMS "/zephra-ninja", "zephra-ninja", "--documents", "saves", nullptr);
+        }
+        _exit(127);
+    }
+
+    std::string alert;
+    for (int look = 0; look < 300 && alert.empty() && !has_ended(game); ++look) {
+        std::this_thread::sleep_for(100ms);
+        alert = window_titled("Zephra ninja");
+    }
+    EXPECT_FALSE(alert.empty()) << "no alert";
+    EXPECT_THAT(files.read_resource("err"), HasSubstr("zephra-ninja: saves/data.db: file is not a database"));
+    EXPECT_FALSE(has_ended(game)) << "the game waits for the alert";
+    EXPECT_EQ(std::system(("xdotool key --window '" + alert + "' Return").c_str()), 0);
+    const int status = end(game);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(files.read_resource("saves/data.db"), damaged);
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "saves/data.txt"));
 }
 
 TEST_F(Programs, DriveAnswersEveryBadCommandWithAnErrorAndGoesOn) {

@@ -29,7 +29,7 @@ Physique physique_of(const zephra::Game& game) {
 Pilot::Pilot(zephra::Game& game, Style style, int window)
     : game_(game), style_(style), window_(window), narrowest_(window) {
     for (const zephra::Stage& stage : game.gameVars.levelTable)
-        course_.append(zephra::parse_map(game.engine.files.read_resource(map_path(stage))).value());
+        course_.append(zephra::parse_map(game.engine.files.read_resource(map_path(stage))).cells.value());
     forecast_.margin = margin;
 }
 

@@ -53,8 +53,9 @@ void add_start_panel(Game& game) {
         select_menu(game, Menu::shop_item);
     };
     game.group.ready_2 = game.group.ready.add_group({.x = game.panel_x, .y = panel_y});
-    add_button(game, game.group.ready_2, "images/btn/ready_start.png",
-               {.x = 190, .y = 243, .anchor = Anchor::top_left, .on_release = get_ready});
+    game.elements.btn_ready =
+        add_button(game, game.group.ready_2, "images/btn/ready_start.png",
+                   {.x = 190, .y = 243, .anchor = Anchor::top_left, .on_release = get_ready});
 }
 
 void add_top_bar(Game& game) {

@@ -48,17 +48,19 @@ void add_reward(Game& game, engine::Group parent, const Reward& reward) {
                  {.x = 116, .y = 15, .size = 8, .anchor = Anchor::right, .max_width = 80});
 }
 
+// A mission that no row shows any more, as after the last claim of its chain, leaves the panel as it is.
 void select_mission(Game& game, int id) {
     MissionPanel& panel = *game.mission_panel;
+    const auto selected =
+        std::ranges::find(panel.group_mission, id, [](const MissionRow& row) { return row.mission.id; });
+    if (selected == panel.group_mission.end()) return;
+
+    for (const MissionRow& row : panel.group_mission) mark_mission_row(row, row.mission.id == id);
     panel.details.clear();
-    for (const MissionRow& row : panel.group_mission) {
-        mark_mission_row(row, row.mission.id == id);
-        if (row.mission.id != id) continue;
-        panel.details.add_text(
-            mission_description(game, row.mission),
-            {.x = 20, .y = 240, .size = 11, .anchor = Anchor::top_left, .width = 195, .height = 34});
-        add_reward(game, panel.details, row.mission.reward);
-    }
+    panel.details.add_text(
+        mission_description(game, selected->mission),
+        {.x = 20, .y = 240, .size = 11, .anchor = Anchor::top_left, .width = 195, .height = 34});
+    add_reward(game, panel.details, selected->mission.reward);
 }
 
 MissionRow add_row(Game& game, const MissionRecord& mission) {
@@ -74,6 +76,8 @@ void stack_rows(MissionPanel& panel) {
         y += mission_row_height;
     }
     panel.txt_no_mission.set_visible(panel.group_mission.empty());
+    // An emptied list looks like an empty tab.
+    if (panel.group_mission.empty()) panel.details.clear();
 }
 
 // The row gives way to the next mission of its chain, or to the rows below.
@@ -96,7 +100,8 @@ void claim(Game& game, int id) {
         panel.group_mission.erase(row);
     }
     stack_rows(panel);
-    select_mission(game, next ? next->id : id);
+    // At the end of the chain the claimed mission's reward and description stay in view.
+    if (next) select_mission(game, next->id);
 }
 
 void make_mission_list(Game& game, Tab tab) {
@@ -113,7 +118,6 @@ void make_mission_list(Game& game, Tab tab) {
         if (claimed == (tab == Tab::claimed)) panel.group_mission.push_back(add_row(game, mission));
     }
     stack_rows(panel);
-    panel.details.clear();
     if (!panel.group_mission.empty()) select_mission(game, panel.group_mission.front().mission.id);
 }
 

@@ -132,7 +132,8 @@ void stop_ride(Game& game, bool immediately) {
 void board_ride(Game& game, Ride ride) {
     State& state = game.state;
     if (state.fly) return;
-    if (ride == Ride::cloud && state.ride_zephra) return bounce_off_zephra_cloud(game);
+    // In the sky the cloud that came for a high flight carries the runner like the bonus's own.
+    if (ride == Ride::cloud && state.ride_zephra && !state.sky) return bounce_off_zephra_cloud(game);
     if (ride != state.ride_name) return;
 
     leave_wire(game);

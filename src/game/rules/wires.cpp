@@ -72,6 +72,15 @@ void open_hands(Game& game) {
     stop_jump(game);
 }
 
+// What an earlier wire or ball has left waiting, and the wire's hold on the runner.
+void drop_waiting_steps(Game& game) {
+    const Handles& ti = game.ti;
+    for (const engine::Timer& step : {ti.line_1, ti.line_2, ti.line_3, ti.line_4, ti.line_5, ti.jump})
+        step.cancel();
+    game.state.super_line = false;
+    stop_jump(game);
+}
+
 void free_jumps(State& state) {
     state.jump_line = state.jump_block = state.jump_line_up = false;
 }
@@ -119,22 +128,22 @@ void hang(Game& game, const Slide& slide) {
 }  // namespace
 
 void catch_wire(Game& game, RunObject& wire) {
-    const State& state = game.state;
+    State& state = game.state;
     if (!(state.play || game.gameVars.tutorial) || state.game_over) return;
     end_invincibility(game);
     cancel_landing_slow_down(game);
     game.ti.item_break.cancel();
+    drop_waiting_steps(game);
     shake_off_pet(game);
+    // A rider passes under the wire, and keeps its weight and whatever jumps it has.
     if (state.ride) return;
-    leave_wire(game);
+    free_jumps(state);
     hang(game, slide_on(wire.name2, game.speed_step));
 }
 
 void leave_wire(Game& game) {
-    const Handles& ti = game.ti;
-    for (const engine::Timer& step : {ti.line_1, ti.line_2, ti.line_3, ti.line_4, ti.line_5, ti.jump})
-        step.cancel();
-    open_hands(game);
+    drop_waiting_steps(game);
+    game.runner.run.body().set_gravity_scale(1);
     free_jumps(game.state);
 }
 

@@ -45,7 +45,8 @@ void end_zephra_mode(Game& game) {
     log_flight(game);
     state.zephra = state.stop_timer_zephra = false;
     state.zephra_time = 0;
-    stop_ride_zephra(game);
+    // In the sky the cloud is the bonus ride, which must go on carrying the runner.
+    if (!state.sky) stop_ride_zephra(game);
     character::zephraEnd(game);
     game.tweens.to(game.elements.gage_stop, {.alpha = 0, .time = 200ms});
 }

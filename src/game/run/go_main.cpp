@@ -76,6 +76,8 @@ void sweep_up_run(Game& game) {
     dismiss_hawk(game);
     stop_ride(game, true);
     end_zephra_mode(game);
+    // Which leaves the cloud alone in the sky, where a run may have been left.
+    stop_ride_zephra(game);
     leave_wire(game);
     clear_shield(game);
     end_invincibility(game);

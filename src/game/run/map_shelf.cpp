@@ -4,18 +4,23 @@
 
 #include <stdexcept>
 
-#include "game/run/stage_map.hpp"
-
 namespace zephra {
 
 namespace {
 
+// A file that cannot be read names itself in its error; a damaged one is named here.
 MapReading read(const engine::Files& files, const std::string& path) {
+    MapReading reading;
     try {
-        return {.cells = parse_map(files.read_resource(path))};
+        reading = parse_map(files.read_resource(path));
     } catch (const std::runtime_error& error) {
         return {.fault = error.what()};
     }
+    if (!reading.cells) {
+        reading.fault =
+            join("cannot read the stage map ", files.resource(path).string(), ": ", reading.fault);
+    }
+    return reading;
 }
 
 }  // namespace

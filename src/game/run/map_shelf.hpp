@@ -9,13 +9,9 @@
 #include <vector>
 
 #include "engine/files.hpp"
+#include "game/run/stage_map.hpp"
 
 namespace zephra {
-
-struct MapReading {
-    std::optional<std::vector<int>> cells;  // absent when the file is missing or no map
-    std::string fault;                      // why it could not be read, if it could not
-};
 
 class MapShelf {
 public:

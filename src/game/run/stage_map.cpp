@@ -8,9 +8,14 @@ class Scanner {
 public:
     explicit Scanner(std::string_view json) : at_(json.data()), end_(json.data() + json.size()) {}
 
+    // Whether the text ran out while more was wanted. A file cut short is then the reason for whatever
+    // else seems wrong.
+    bool cut_short() const { return cut_short_; }
+
     // Steps over the next character, white space aside, if it is this one.
     bool take(char wanted) {
         skip_space();
+        if (at_ == end_) cut_short_ = true;
         if (at_ == end_ || *at_ != wanted) return false;
         ++at_;
         return true;
@@ -19,12 +24,14 @@ public:
     // Enters the object that comes next, and stops before the value of its member `key`.
     bool enter_member(std::string_view key) {
         if (!take('{')) return false;
-        for (int depth = 0; depth >= 0 && at_ != end_;) {
+        int depth = 0;
+        while (depth >= 0 && at_ != end_) {
             const char next = *at_++;
             if (next == '{' || next == '[') ++depth;
             if (next == '}' || next == ']') --depth;
             if (next == '"' && rest_of_string() == key && depth == 0 && take(':')) return true;
         }
+        if (depth >= 0) cut_short_ = true;
         return false;
     }
 
@@ -37,6 +44,7 @@ public:
         for (; at_ != end_ && *at_ >= '0' && *at_ <= '9'; ++at_) {
             if (number < huge) number = number * 10 + (*at_ - '0');
         }
+        if (at_ == end_ && at_ == first) cut_short_ = true;
         return at_ == first ? -1 : number;
     }
 
@@ -56,6 +64,7 @@ private:
 
     const char* at_;
     const char* end_;
+    bool cut_short_ = false;
 };
 
 }  // namespace
@@ -65,21 +74,29 @@ std::string map_path(const Stage& stage) {
     return join("data/maps/", is_level ? "level" : "", stage.name, ".json");
 }
 
-std::optional<std::vector<int>> parse_map(std::string_view json) {
+MapReading parse_map(std::string_view json) {
+    if (json.find_first_not_of(" \n\r\t") == json.npos) return {.fault = "it is empty"};
     Scanner text{json};
-    if (!text.enter_member("layers") || !text.take('[')) return std::nullopt;
-    if (!text.enter_member("data") || !text.take('[')) return std::nullopt;
+    const auto refuse = [&text](std::string reason) {
+        return MapReading{.fault = text.cut_short() ? "it ends too soon" : std::move(reason)};
+    };
+    if (!text.enter_member("layers")) return refuse("it has no layers");
+    if (!text.take('[')) return refuse("its layers are no list");
+    if (!text.enter_member("data")) return refuse("its first layer has no data");
+    if (!text.take('[')) return refuse("its first layer's data is no list");
 
     std::vector<int> cells;
     cells.reserve(json.size() / 2);
     do {
         const int code = text.whole_number();
-        if (code < 0) return std::nullopt;
+        if (code < 0) return refuse(join("cell ", cells.size() + 1, " is missing or no whole number"));
         cells.push_back(code);
     } while (text.take(','));
 
-    if (!text.take(']') || cells.size() % map_rows != 0) return std::nullopt;
-    return cells;
+    if (!text.take(']')) return refuse(join("cell ", cells.size(), " is missing or no whole number"));
+    if (cells.size() % map_rows != 0)
+        return refuse(join("its ", cells.size(), " cells leave a column of ", map_rows, " short"));
+    return {.cells = std::move(cells)};
 }
 
 }  // namespace zephra

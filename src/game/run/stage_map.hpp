@@ -16,11 +16,17 @@ inline int map_width(const std::vector<int>& cells) {
     return static_cast<int>(cells.size()) / map_rows;
 }
 
+struct MapReading {
+    std::optional<std::vector<int>> cells;  // absent when the file is missing or no map
+    std::string fault;                      // why it could not be read, if it could not
+};
+
 // Among the resources.
 std::string map_path(const Stage& stage);
 
-// The cell codes, row by row from the top. Absent unless they are whole numbers that fill at least one
-// column and leave none short. Stages load in mid-run, so this scans the text and builds no tree.
-std::optional<std::vector<int>> parse_map(std::string_view json);
+// The cell codes, row by row from the top. Absent, with the reason, unless they are whole numbers that fill
+// at least one column and leave none short. Stages load in mid-run, so this scans the text and builds no
+// tree.
+MapReading parse_map(std::string_view json);
 
 }  // namespace zephra

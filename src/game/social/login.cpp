@@ -94,6 +94,8 @@ void log_in_as_guest(Game& game) {
     closeDialog(game);
     loading(game, Loading::kakao);
     set_friends(game, {{.user_id = id, .nickname = "나", .friend_nickname = "나"}});
+    // Without a game server this is the login start proper, which also saves the guest's id and choice.
+    if (game.dataTable.host.empty()) return connect_server(game, id);
     connect_login(game, id, id);
 }
 
@@ -133,14 +135,14 @@ void set_friends(Game& game, std::vector<Friend> friends) {
 }
 
 void create_guest_login(Game& game) {
-    const auto prompt = game.group.ready.add_group({.x = game.W / 2, .visible = false});
-    // Its area overlaps both start buttons, whose taps it must not share.
-    prompt.to_back();
+    // Just above PLAY, on the start panel: it leaves with it, so that no other panel lies over its area.
+    const engine::Group panel = game.group.ready_2;
+    const engine::Vec2 over_play = panel.to_local(game.elements.btn_ready.screen_bounds().at(Anchor::top));
+    const auto prompt = panel.add_group({.x = over_play.x, .y = over_play.y - 15, .visible = false});
     game.login->txt_guest_play = prompt;
-    prompt.add_text(
-        "Guest Login",
-        {.y = 295, .size = 13, .emboss = true, .alpha = game.device.info().is_android() ? 0.0 : 1.0});
-    prompt.add_area({-70, 280, 140, 50}).on_tap([&game] { ask_to_play_as_guest(game); });
+    prompt.add_text("Guest Login",
+                    {.size = 13, .emboss = true, .alpha = game.device.info().is_android() ? 0.0 : 1.0});
+    prompt.add_area({-70, -15, 140, 28}).on_tap([&game] { ask_to_play_as_guest(game); });
 }
 
 void show_guest_prompt(Game& game, bool shown) {

@@ -5,26 +5,9 @@
 
 #include <iostream>
 
+#include "platform/device/native_alert.hpp"
+
 namespace platform {
-namespace {
-
-/// The button pressed, counted from 1; 0 when the box was closed or could not be shown.
-int ask(const engine::Alert& alert) {
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const std::string& label : alert.buttons) {
-        buttons.push_back({.buttonid = static_cast<int>(buttons.size()) + 1, .text = label.c_str()});
-    }
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 .window = SDL_GetKeyboardFocus(),
-                                 .title = alert.title.c_str(),
-                                 .message = alert.message.c_str(),
-                                 .numbuttons = static_cast<int>(buttons.size()),
-                                 .buttons = buttons.data()};
-    int pressed = 0;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 ? std::max(pressed, 0) : 0;
-}
-
-}  // namespace
 
 std::chrono::seconds DesktopDevice::now() const {
     return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());

@@ -74,6 +74,10 @@ TEST_F(SkyBonus, TakesOverTheCloudOfAHighFlight) {
     wait(3s);
     EXPECT_TRUE(state().fly);
     EXPECT_GT(game().elements.rides[Ride::cloud].x(), runner().x());
+    EXPECT_TRUE(state().ride);
+    EXPECT_EQ(game().speed_step, 8);
+    ASSERT_TRUE(wait_until([&] { return !state().sky; }, 3s));
+    expect_set_down();
 }
 
 TEST_F(SkyBonus, LeavingItForTheLobbyLeavesNothingBehind) {
@@ -89,6 +93,21 @@ TEST_F(SkyBonus, LeavingItForTheLobbyLeavesNothingBehind) {
         EXPECT_TRUE(is_on_floor());
         EXPECT_EQ(game().speed_step, 1);
     }
+}
+
+TEST_F(SkyBonus, LeftForTheLobbyTheCloudOfAHighFlightGoesToo) {
+    play(TestMap::flat().put(first_column, ObjectType::tang3, 8));
+    ASSERT_TRUE(approach(ObjectType::tang3, 100));
+    state().zephra_time = balance.zephraTime - 1;
+    jump();
+    ASSERT_TRUE(wait_until([&] { return state().sky; }, 1s));
+    wait(1s);
+    suspend();
+    wait(200ms);
+    tap("btn_main.png");
+    ASSERT_TRUE(wait_until([&] { return state().current_stage == "ready"; }, 3s));
+    EXPECT_FALSE(state().ride_zephra);
+    EXPECT_FALSE(state().fly);
 }
 
 TEST_F(SkyBonus, TheDasicStaysBehindAndComesBackWithItsFieldOff) {

@@ -151,5 +151,24 @@ TEST_F(Wires, ARunnerWhoLetsGoAndLandsAtOnceKeepsRunning) {
     EXPECT_FALSE(wait_until([&] { return runner().sequence() == "jump"; }, 1s));
 }
 
+// Thrown off a dog by a ball, with a second jump that keeps the rider up past the pose that the ball leaves
+// waiting.
+TEST_F(Wires, OneMetOffADogDropsWhatTheBallLeftWaiting) {
+    play(TestMap::flat().put(first_column, ObjectType::item_dog, at_chest).put(75, ObjectType::tang1, 5));
+    ASSERT_TRUE(wait_until([&] { return state().ride; }, 5s));
+    ASSERT_TRUE(wait_until([&] { return state().action == Action::jump && game().jump_count == 1; }, 4s));
+    wait(200ms);
+    wire_at_chest();
+    wait(100ms);
+    jump();
+    const auto sequence = [&] { return runner().sequence(); };
+    ASSERT_TRUE(
+        wait_until([&] { return sequence() == "ride" || sequence() == "jump" || state().jump_line; }));
+    EXPECT_EQ(sequence(), "ride") << "the rider has come down on its dog";
+    EXPECT_EQ(state().ride_name, Ride::dog);
+    EXPECT_TRUE(state().ride);
+    expect_set_down();
+}
+
 }  // namespace
 }  // namespace contacts

@@ -17,9 +17,9 @@ TEST(StarCount, FollowsFromTheRowAndTheClock) {
         bool all_back;
     } cases[] = {
         {now, 3, 0, 5, 600, true},  // the refill clock has never started
-        {700, 2, 0, 4, 500, false},  {1199, 2, 0, 4, 1, false}, {1200, 2, 1, 6, 600, true},
-        {100, 3, 4, 6, 500, false},  {-1, 2, 0, 2, 1, false},  // the device clock was set back
-        {-600, 2, 0, 2, 600, false},
+        {700, 2, 0, 4, 500, false},  {1199, 2, 0, 4, 1, false},     {1200, 2, 1, 6, 600, true},
+        {100, 3, 4, 6, 500, false},  {-1, 2, 0, 2, 1, false},        // the device clock was set back
+        {-600, 2, 0, 2, 600, false}, {-36000, 2, 1, 0, 600, false},  // ten hours back: none, and no fewer
     };
     for (const auto& c : cases) {
         const UserInfo user{.start_time = now - c.ago, .use_star = c.used, .plus_star = c.bought};
@@ -37,6 +37,12 @@ protected:
     }
     std::string top_bar() {
         return join(game().elements.txt_star.text(), " ", game().elements.txt_star_remain.text());
+    }
+    // The count on a start button, as the player sees it.
+    bool shows_on(std::string_view button, std::string_view count) {
+        const engine::Rect box = locate(button).box;
+        return std::ranges::any_of(
+            find_all(count), [&](const engine::Thing& text) { return box.contains(text.box.center()); });
     }
 };
 
@@ -95,6 +101,37 @@ TEST_F(Stars, ABoughtStarStillCountsWhenTheSpentOneComesBack) {
     EXPECT_EQ(top_bar(), "5 MAX");
     wait(6s);
     EXPECT_EQ(top_bar(), "6 MAX");
+}
+
+// Ten hours back takes every star away, and shows none rather than a debt.
+TEST_F(Stars, AClockSetBackShowsNoFewerThanNone) {
+    const auto labels = [&] {
+        return std::vector<std::string>{game().elements.txt_star.text(),
+                                        game().elements.star_labels[StartButton::item_shop].txt_star.text(),
+                                        game().elements.star_labels[StartButton::result].txt_star.text()};
+    };
+    const std::vector<std::string> none(3, "0");
+
+    spent(2, -36000);
+    to_lobby();
+    EXPECT_EQ(game().remain_star, 0);
+    EXPECT_EQ(labels(), none);
+    EXPECT_THAT(top_bar(), testing::StartsWith("0 9:5"));
+    choose("ready_start.png");
+    EXPECT_TRUE(shows_on("start_btn.png", "0"));
+
+    // Set back while a run is under way, it shows on the result screen.
+    set_player(join("use_star = 2, start_time = ", setup.now.count()));
+    begin_run();
+    suspend();
+    setup.now -= 36000s;
+    resume();
+    EXPECT_EQ(game().remain_star, 0);
+    choose("btn_resume.png");
+    await_play();
+    finish_run();
+    EXPECT_TRUE(shows_on("restart.png", "0"));
+    EXPECT_EQ(labels(), none);
 }
 
 TEST_F(Stars, WithNoneLeftStartLeadsToTheShop) {

@@ -91,6 +91,7 @@ TEST_F(Missions, AChainClaimedLatePaysEveryKindOfRewardAndLeavesTheList) {
     for (int mission = 0; mission < 4; ++mission) claim();
 
     EXPECT_TRUE(shows(game()._s("no_mission")));
+    EXPECT_FALSE(shows("money_bar.png")) << "an emptied list shows no reward";
     EXPECT_EQ(game().remain_star, 10);
     EXPECT_EQ(stored_text("SELECT plus_star || ' ' || gold FROM user"), "5 1025");
     EXPECT_EQ(stored_text("SELECT group_concat(item_id || ifnull(num, '')) FROM item"), "relay3,vivo");
@@ -98,6 +99,19 @@ TEST_F(Missions, AChainClaimedLatePaysEveryKindOfRewardAndLeavesTheList) {
     EXPECT_EQ(game().character, Character::zephra);
     choose("btn_exit.png");
     EXPECT_EQ(game().selected_menu, Menu::ready);
+}
+
+TEST_F(Missions, TheLastClaimOfAChainLeavesItsRewardAndDescriptionInView) {
+    to_lobby();
+    sql("DELETE FROM mission WHERE division NOT IN ('accrue_gem_use', 'score')");
+    update_mission(game(), Division::accrue_gem_use, 500);
+    open_menu("menu/mission.png");
+    for (int mission = 0; mission < 4; ++mission) claim();
+
+    EXPECT_THAT(texts(), IsSupersetOf<std::string>({game()._s("score_name_1000"), "50"}));
+    EXPECT_THAT(texts(), Contains(StartsWith("Spend 500 gems on anything")));
+    EXPECT_TRUE(shows("money_bar.png"));
+    EXPECT_FALSE(shows(game()._s("accrue_gem_use_name_500")));
 }
 
 TEST_F(Missions, AClaimThatCannotBePaidStaysToBeClaimed) {

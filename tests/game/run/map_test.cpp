@@ -17,22 +17,36 @@ TEST(StageMap, ReadsOnlyTheFirstLayersCells) {
         R"({"note": "a \"layers\": [ \\", "kind": "layers", "tilesets": [{"layers": [], "data": [9]}],
         "layers" : [ {"name": "data", "properties": {"data": [8]}, "data":[)" +
         zeros(28) + "\r\n\t7, 55, 99999999999999999999 ]}, {\"data\": [1]}]}";
-    const auto cells = parse_map(json);
+    const auto cells = parse_map(json).cells;
     ASSERT_TRUE(cells);
     ASSERT_EQ(cells->size(), 31);
     EXPECT_THAT(std::vector(cells->end() - 4, cells->end()), ElementsAre(0, 7, 55, Gt(55)));
 }
 
-TEST(StageMap, RefusesWhatIsNoGridOfWholeNumbers) {
+TEST(StageMap, RefusesWhatIsNoGridOfWholeNumbersAndSaysWhy) {
     const std::string head = R"({"layers": [{"data": [)";
     const std::string whole = head + zeros(30) + "1]";
-    for (const std::string& json :
-         {head + "]}]}", head + zeros(31) + "1]}]}", head + zeros(31) + "]}]}", head + zeros(30) + "-1]}]}",
-          head + zeros(30) + "1.5]}]}", R"({"layers": [{}, {"data": [)" + zeros(30) + "1]}]}"}) {
-        EXPECT_FALSE(parse_map(json)) << json;
+    const std::pair<std::string, std::string> cases[] = {
+        {" \r\n", "it is empty"},
+        {R"([{"layers": []}])", "it has no layers"},
+        {R"({"layers": {"data": [0]}})", "its layers are no list"},
+        {R"({"layers": [{}, {"data": [)" + zeros(30) + "1]}]}", "its first layer has no data"},
+        {R"({"layers": [{"data": "0"}]})", "its first layer's data is no list"},
+        {head + "]}]}", "cell 1 is missing or no whole number"},
+        {head + zeros(31) + "]}]}", "cell 32 is missing or no whole number"},
+        {head + zeros(30) + "-1]}]}", "cell 31 is missing or no whole number"},
+        {head + zeros(30) + "1.5]}]}", "cell 31 is missing or no whole number"},
+        {head + zeros(31) + "1]}]}", "its 32 cells leave a column of 31 short"},
+    };
+    for (const auto& [json, reason] : cases) {
+        const MapReading reading = parse_map(json);
+        EXPECT_FALSE(reading.cells) << json;
+        EXPECT_EQ(reading.fault, reason) << json;
     }
     for (std::size_t length = 0; length < whole.size(); ++length) {
-        EXPECT_FALSE(parse_map(whole.substr(0, length))) << length;
+        const MapReading reading = parse_map(whole.substr(0, length));
+        EXPECT_FALSE(reading.cells) << length;
+        EXPECT_EQ(reading.fault, length == 0 ? "it is empty" : "it ends too soon") << length;
     }
 }
 
@@ -91,22 +105,34 @@ TEST_F(MapTest, CellsBecomeObjectsAtTheirPlaces) {
     EXPECT_THAT(game().arr.gold.group, ElementsAre(FieldsAre(6, 0))) << "a stack is one cluster";
 }
 
-TEST_F(MapTest, ABadMapGetsTheDialogAndTheOldCellsPlayOn) {
+TEST_F(MapTest, ABadMapIsNamedGetsTheDialogAndTheOldCellsPlayOn) {
     const auto first = TestMap::flat(40);
+    const std::string cut = first.json().substr(0, first.json().size() / 2);
+    const std::pair<std::string, std::string> faults[] = {
+        {"", "No such file"},
+        {R"({"layers": [{"data": [10, 10]}]})", "its 2 cells leave a column of 31 short"},
+        {"", "it is empty"},
+        {cut, "it ends too soon"},
+    };
     maps.set_world(1, first);
     for (int stage = 1; stage <= 5; ++stage) {
         maps.remove(Stage::world(2, stage));
-        maps.write(Stage::world(3, stage), R"({"layers": [{"data": [10, 10]}]})");
+        for (int world = 3; world <= 5; ++world)
+            maps.write(Stage::world(world, stage), faults[world - 2].first);
     }
+    std::vector<std::string> console;
+    setup.console = [&console](std::string_view line) { console.emplace_back(line); };
     run();
-    for (const int world : {2, 3}) {
+    for (const int world : {2, 3, 4, 5}) {
         ASSERT_TRUE(wait_until([&] { return game().last_level == world; }));
         wait(400ms);
         EXPECT_TRUE(shows("예기치 못한 에러가 발생하였습니다. 다시 시도해 주십시오. #nil"));
         EXPECT_EQ(game().mapCells, first.cells());
+        const std::string file = join("/data/maps/level", game().state.current_stage, ".json: ");
+        EXPECT_THAT(console, Contains(AllOf(HasSubstr(file), HasSubstr(faults[world - 2].second))));
         closeDialog(game());
     }
-    ASSERT_TRUE(wait_until([&] { return game().last_level == 4; }));
+    ASSERT_TRUE(wait_until([&] { return game().last_level == 6; }));
     EXPECT_TRUE(on_floor());
 }
 

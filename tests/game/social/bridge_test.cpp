@@ -67,7 +67,8 @@ TEST_F(Bridge, TheAndroidRoadLeadsThroughTheFriendsToALogin) {
 
 TEST_F(Bridge, AGuestPlaysUnderTheDeviceIdUntilALogin) {
     start_on_android();
-    tap(engine::Vec2{game().W / 2 - 65, 317});
+    // Unseen on Android, just above PLAY.
+    tap(locate("ready_start.png").box.at(Anchor::top) - engine::Vec2{0, 15});
     wait(400ms);
     choose("btn_check.png");
     choose("ready_start.png");
@@ -81,6 +82,60 @@ TEST_F(Bridge, AGuestPlaysUnderTheDeviceIdUntilALogin) {
     EXPECT_THAT(take_events(Kind::bridge), IsEmpty());
     EXPECT_THAT(logins, ElementsAre(HasSubstr(device().info().id), StartsWith("login : 7 ")));
     EXPECT_EQ(stored_setting("guest_play"), "false");
+}
+
+constexpr auto guest_question =
+    "카카오 로그인을 하면 친구들과 함께\n게임을 즐길 수 있습니다.\n게스트 모드로 플레이하시겠습니까?";
+
+// The prompt above PLAY, at every width and in every language: in sight, its taps its own, PLAY's PLAY's.
+TEST_F(Bridge, TheGuestPromptIsSeenAboveStartAndAnswersWhereItIsSeen) {
+    setup.options.platform = "iPhone OS";
+    for (const int width : {480, 569, 711}) {
+        for (const char* language : {"en", "ko", "ja"}) {
+            const std::string where = join(width, " ", language);
+            setup.options.screen = {width, 320};
+            setup.options.language = language;
+            to_lobby();
+            deliver(R"({"name": "local_user", "type": "init"})");
+
+            const std::vector<engine::Thing> things = screen();
+            const auto prompt = std::ranges::find(things, std::string("Guest Login"), &engine::Thing::text);
+            ASSERT_NE(prompt, things.end()) << where;
+            EXPECT_EQ(prompt->alpha, 1) << where;
+            EXPECT_TRUE(prompt->box.intersection(locate("ready_start.png").box).empty()) << where;
+            for (auto in_front = prompt + 1; in_front != things.end(); ++in_front) {
+                EXPECT_TRUE(prompt->box.intersection(in_front->box).empty())
+                    << where << ": under " << in_front->image << in_front->text;
+            }
+
+            tap(prompt->box.center());
+            wait(400ms);
+            EXPECT_TRUE(shows(guest_question)) << where;
+            choose("btn_cancel.png");
+            choose("ready_start.png");
+            EXPECT_EQ(game().selected_menu, Menu::shop_item) << where;
+            // The prompt has left with the start panel, and the shop's tips lie where it was.
+            tap(prompt->box.center());
+            wait(400ms);
+            EXPECT_FALSE(shows(guest_question)) << where;
+        }
+    }
+}
+
+// With no game server, the guest's OK is the login start that saves the settings.
+TEST_F(Bridge, AGuestWithNoServerIsSavedAtOnce) {
+    setup.options.platform = "iPhone OS";
+    setup.options.host = "";
+    to_lobby();
+    logins.clear();
+    deliver(R"({"name": "local_user", "type": "init"})");
+    tap("Guest Login");
+    wait(400ms);
+    tap("btn_check.png");
+    EXPECT_EQ(stored_setting("kakao_id"), device().info().id);
+    EXPECT_EQ(stored_setting("guest_play"), "true");
+    EXPECT_THAT(logins, ElementsAre(join("login : ", device().info().id, " friends : ")));
+    EXPECT_FALSE(shows("Guest Login"));
 }
 
 TEST_F(Bridge, OnIosOnlyEventsNamedLocalUserAreHeard) {

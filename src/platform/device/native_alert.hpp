@@ -1,0 +1,13 @@
+// The system's own alert box, which needs no window of the game's and so can speak even of a game that never
+// started.
+#pragma once
+
+#include "engine/device/device.hpp"
+
+namespace platform {
+
+/// Shows the alert and waits until it is closed. Returns the button pressed, counted from 1; 0 when the box
+/// was closed or could not be shown, as where there is no display. `then` is not called.
+int ask(const engine::Alert& alert);
+
+}  // namespace platform
