@@ -31,9 +31,10 @@ void show_failure(const std::string& message) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    bool again = false;
-    const int code = platform::run_program(
-        {argv, argv + argc}, "Zephra Ninja, a one-touch runner.",
-        [&again](const engine::Options& options) { again = play(options); }, {}, show_failure);
-    return again ? platform::start_again(argv) : code;
+    // Once `play` returns the game has let go of everything, and a failed new start is shown like any other.
+    const auto program = [argv](const engine::Options& options) {
+        if (play(options)) platform::start_again(argv);
+    };
+    return platform::run_program({argv, argv + argc}, "Zephra Ninja, a one-touch runner.", program, {},
+                                 show_failure);
 }
