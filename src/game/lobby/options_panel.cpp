@@ -80,7 +80,8 @@ void add_notification_row(Game& game, int row) {
         {.x = 323, .y = row_y(row), .on = setting, .on_change = setter(game, setting, apply_notification)});
 }
 
-// The texts are loaded once, so a new language takes a new start, which the saved setting then leads.
+// The texts are loaded once, so a new language takes a new start, where the saved setting outranks the
+// device's language.
 void restart_in(Game& game, Locale language) {
     game.dataTable.language = language;
     saveData(game);
