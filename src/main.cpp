@@ -7,6 +7,7 @@
 #include "platform/desktop.hpp"
 #include "platform/device/native_alert.hpp"
 #include "platform/main_loop.hpp"
+#include "platform/restart.hpp"
 
 namespace {
 
@@ -17,13 +18,16 @@ platform::Content content_for(const engine::Options& options, bool fullscreen) {
     return zephra::content_for(shaping);
 }
 
-void play(const engine::Options& options, bool fullscreen) {
+/// Whether the game asked to start again. By the time this returns, the game has let go of its saves, its
+/// window and its sound card.
+bool play(const engine::Options& options, bool fullscreen) {
     const platform::Content content = content_for(options, fullscreen);
     const std::uint64_t seed = std::random_device{}();
     platform::Desktop desktop{zephra::game_title, zephra::game_icon, options, content, seed, fullscreen};
     zephra::Game game{desktop.engine, options};
     zephra::launch(game);
     platform::run_main_loop(desktop.engine, desktop.window, *desktop.speaker, desktop.device);
+    return desktop.device.wants_restart();
 }
 
 // Whoever starts the game from the desktop sees no standard error, so what stops it is shown as an error
@@ -36,9 +40,12 @@ void show_failure(const std::string& message) {
 
 int main(int argc, char* argv[]) {
     bool fullscreen = false;
+    // Once `play` returns the game has let go of everything, and a failed new start is shown like any other.
+    const auto program = [argv, &fullscreen](const engine::Options& options) {
+        if (play(options, fullscreen)) platform::start_again(argv);
+    };
     return platform::run_program(
-        {argv, argv + argc}, "Zephra Ninja, a one-touch runner.",
-        [&fullscreen](const engine::Options& options) { play(options, fullscreen); }, {},
+        {argv, argv + argc}, "Zephra Ninja, a one-touch runner.", program, {},
         {{"--fullscreen", "Start full screen, in the display's shape; F11 toggles it", fullscreen}},
         show_failure);
 }

@@ -88,6 +88,11 @@ TEST_F(Baker, CaptionsAreSetInEachLanguageAndShrunkToFit) {
     EXPECT_NEAR(ink_width("en_US"), 29, 2);
     EXPECT_NEAR(ink_width("ja_JP"), 29, 2);
     EXPECT_NEAR(ink_width("ko_KR"), 11, 3);
+
+    draw("a", picture("btn/go",
+                      "<text font-size='14' data-caption='go' data-max-width='30' data-least-size='9'/>"));
+    EXPECT_THAT(run().faults,
+                ElementsAre(AllOf(HasSubstr("caption \"go\" in en_US shrinks to 2."), HasSubstr("below 9"))));
 }
 
 TEST_F(Baker, ASheetPosesItsOwnPartsAndSharesEqualFrames) {

@@ -58,6 +58,7 @@ struct EngineTest::Stubs : Graphics, Speaker, Http, Device {
     void open_url(const std::string&) override {}
     void keep_awake() override {}
     void exit() override {}
+    void restart() override {}
     void print(std::string_view) override {}
 };
 

@@ -44,6 +44,11 @@ void set_caption(Element& text, const Language& language, const std::string& fon
         const double room = std::stod(text.get("data-max-width"));
         for (const auto& line : lines) size = std::min(size, room / text_width(line, language.font, 1));
     }
+    // A text too long for its room is the translation's fault, and would otherwise only show as small print.
+    if (text.has("data-least-size") && size < std::stod(text.get("data-least-size"))) {
+        throw std::runtime_error(fmt::format("caption \"{}\" in {} shrinks to {:.1f}, below {}", key,
+                                             language.locale, size, text.get("data-least-size")));
+    }
     text.attributes["font-family"] = language.font;
     text.attributes["font-size"] = fmt::format("{:.2f}", size);
     double y = std::stod(text.get("y", "0")) - (drawn_size - size) * middle_height -

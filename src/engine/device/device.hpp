@@ -63,6 +63,9 @@ public:
     virtual void keep_awake() = 0;
     /// Returns; the application ends after this frame.
     virtual void exit() = 0;
+    /// Like `exit`, for a change that only a new start takes in. Where the device can, the application then
+    /// starts again with the same arguments; a phone cannot, and its player opens the game again.
+    virtual void restart() = 0;
     /// Writes one console line.
     virtual void print(std::string_view line) = 0;
 

@@ -80,11 +80,12 @@ void add_notification_row(Game& game, int row) {
         {.x = 323, .y = row_y(row), .on = setting, .on_change = setter(game, setting, apply_notification)});
 }
 
-// The texts are loaded once, so a new language takes a new start.
+// The texts are loaded once, so a new language takes a new start, where the saved setting outranks the
+// device's language.
 void restart_in(Game& game, Locale language) {
     game.dataTable.language = language;
     saveData(game);
-    game.device.exit();
+    game.device.restart();
 }
 
 engine::Group create_language_popup(Game& game) {

@@ -55,12 +55,16 @@ struct BannerSizes {
 constexpr BannerSizes korean_banners{{180, 228, 250, 250, 296, 206, 190, 290}, 120};
 constexpr BannerSizes other_banners{{278.4, 278.4, 278.4, 278.4, 278.4, 278.4, 278.4, 278.4}, 104};
 
+// Above the seconds that pop up beside a runner on the ground (from y 189) as a stage begins, which the
+// banners would hide, since they lie over the whole scene; and below the run's progress map (to y 49).
+constexpr double banner_y = 124;
+
 void create_stage_banners(Game& game) {
     const BannerSizes& sizes = game.localization.locale() == Locale::ko_KR ? korean_banners : other_banners;
     for (int world = 1; world <= std::ssize(game.elements.stage); ++world) {
         game.elements.stage[world - 1] = game.engine.display.stage().add_image(
             game._s(join("images/stage/stage", world, ".png")), {.x = game.W / 2 - 20,
-                                                                 .y = H / 2,
+                                                                 .y = banner_y,
                                                                  .width = sizes.widths[world - 1],
                                                                  .height = sizes.height,
                                                                  .alpha = 0});

@@ -46,6 +46,11 @@ void DesktopDevice::deliver() {
     StandInDevice::deliver();
 }
 
+void DesktopDevice::restart() {
+    wants_restart_ = true;
+    exit();
+}
+
 void DesktopDevice::call(std::string_view operation, std::string_view argument) {
     print(fmt::format("bridge: {} {}", operation, argument));
     StandInDevice::call(operation, argument);

@@ -18,9 +18,15 @@ public:
     void print(std::string_view line) override;
     /// Blocks while an alert is on the screen, so the game stands still behind it.
     void deliver() override;
+    /// Only notes the wish: the game starts again once its window and sound card are closed.
+    void restart() override;
+
+    bool wants_restart() const { return wants_restart_; }
 
 private:
     void call(std::string_view operation, std::string_view argument) override;
+
+    bool wants_restart_ = false;
 };
 
 }  // namespace platform

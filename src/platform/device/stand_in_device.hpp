@@ -19,6 +19,8 @@ public:
     engine::Bridge* bridge() override { return info_.is_android() || info_.is_ios() ? this : nullptr; }
     void show_alert(engine::Alert alert) override { alerts_.push_back(std::move(alert)); }
     void exit() override { exited_ = true; }
+    /// A stand-in ends like a phone, whose player opens the game again.
+    void restart() override { exit(); }
     void deliver() override;
 
     bool has_exited() const { return exited_; }
