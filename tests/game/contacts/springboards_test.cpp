@@ -28,6 +28,15 @@ protected:
         ASSERT_TRUE(wait_until([&] { return state().sky; }, 4s));
     }
 
+    // A high flight into the sky, with the zephra cloud on its way.
+    void fly_high_into_it() {
+        play(TestMap::flat().put(first_column, ObjectType::tang3, 8));
+        ASSERT_TRUE(approach(ObjectType::tang3, 100));
+        state().zephra_time = balance.zephraTime - 1;
+        jump();
+        ASSERT_TRUE(wait_until([&] { return state().sky; }, 1s));
+    }
+
     std::string stage;
 };
 
@@ -65,11 +74,7 @@ TEST_F(SkyBonus, NeverOpensDuringTheEnding) {
 }
 
 TEST_F(SkyBonus, TakesOverTheCloudOfAHighFlight) {
-    play(TestMap::flat().put(first_column, ObjectType::tang3, 8));
-    ASSERT_TRUE(approach(ObjectType::tang3, 100));
-    state().zephra_time = balance.zephraTime - 1;
-    jump();
-    ASSERT_TRUE(wait_until([&] { return state().sky; }, 1s));
+    ASSERT_NO_FATAL_FAILURE(fly_high_into_it());
     ASSERT_TRUE(state().ride_zephra);
     wait(3s);
     EXPECT_TRUE(state().fly);
@@ -96,11 +101,7 @@ TEST_F(SkyBonus, LeavingItForTheLobbyLeavesNothingBehind) {
 }
 
 TEST_F(SkyBonus, LeftForTheLobbyTheCloudOfAHighFlightGoesToo) {
-    play(TestMap::flat().put(first_column, ObjectType::tang3, 8));
-    ASSERT_TRUE(approach(ObjectType::tang3, 100));
-    state().zephra_time = balance.zephraTime - 1;
-    jump();
-    ASSERT_TRUE(wait_until([&] { return state().sky; }, 1s));
+    ASSERT_NO_FATAL_FAILURE(fly_high_into_it());
     wait(1s);
     suspend();
     wait(200ms);
