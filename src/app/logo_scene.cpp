@@ -15,9 +15,13 @@ double cover_scale(const App& app, double width) {
     return std::max(1.0, app.W / width);
 }
 
+// The game can do without its splash, which would be gone in a moment: a broken one is only named.
 void create(App& app, engine::Group view) {
-    view.add_image("images/splash.png",
-                   {.x = app.W / 2, .y = H / 2, .width = 567, .height = H, .scale = cover_scale(app, 567)});
+    app.engine.errors.guard([&] {
+        view.add_image(
+            "images/splash.png",
+            {.x = app.W / 2, .y = H / 2, .width = 567, .height = H, .scale = cover_scale(app, 567)});
+    });
 }
 
 void show_title(App& app) {
@@ -29,7 +33,7 @@ void show_title(App& app) {
 }
 
 engine::Timer enter(App& app) {
-    app.tracks = load_tracks(app.audio);
+    app.tracks = load_tracks(app.engine);
     app.engine.display.register_charset("Days", "score");
     app.engine.display.register_charset("Days_silver", "silver");
     app.engine.display.register_charset("time", "time");

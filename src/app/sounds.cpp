@@ -1,10 +1,23 @@
 #include "app/sounds.hpp"
 
+#include "engine/engine.hpp"
+
 namespace zephra {
 
-Sounds load_sounds(engine::Audio& audio) {
-    const auto brief = [&](const char* path) { return Effect{audio.load(path)}; };
-    const auto general = [&](const char* path) { return Effect{audio.load(path), true}; };
+namespace {
+
+// The game plays on without a sound that is missing: it is named, and is silence from then on.
+engine::Sound load_or_name(engine::Engine& engine, const char* path) {
+    engine::Sound sound;
+    engine.errors.guard([&] { sound = engine.audio.load(path); });
+    return sound;
+}
+
+}  // namespace
+
+Sounds load_sounds(engine::Engine& engine) {
+    const auto brief = [&](const char* path) { return Effect{load_or_name(engine, path)}; };
+    const auto general = [&](const char* path) { return Effect{load_or_name(engine, path), true}; };
     return {
         .play = brief("sounds/coin_purchase.mp3"),
         .gold = brief("sounds/coin_gold.mp3"),
@@ -52,16 +65,17 @@ Sounds load_sounds(engine::Audio& audio) {
     };
 }
 
-Tracks load_tracks(engine::Audio& audio) {
+Tracks load_tracks(engine::Engine& engine) {
+    const auto load = [&](const char* path) { return load_or_name(engine, path); };
     return {
-        .music_ready = audio.load("music/intro.mp3"),
-        .music = audio.load("music/play1.mp3"),
-        .music_2 = audio.load("music/play2.mp3"),
-        .music_3 = audio.load("music/play3.mp3"),
-        .music_4 = audio.load("music/play5.mp3"),
-        .music_5 = audio.load("music/play8.mp3"),
-        .music_bonus = audio.load("music/bonus.mp3"),
-        .snd_rocket = audio.load("sounds/rocket_eff2.wav"),
+        .music_ready = load("music/intro.mp3"),
+        .music = load("music/play1.mp3"),
+        .music_2 = load("music/play2.mp3"),
+        .music_3 = load("music/play3.mp3"),
+        .music_4 = load("music/play5.mp3"),
+        .music_5 = load("music/play8.mp3"),
+        .music_bonus = load("music/bonus.mp3"),
+        .snd_rocket = load("sounds/rocket_eff2.wav"),
     };
 }
 

@@ -3,6 +3,10 @@
 
 #include "engine/audio/audio.hpp"
 
+namespace engine {
+struct Engine;
+}
+
 namespace zephra {
 
 struct Effect {
@@ -67,7 +71,7 @@ struct Tracks {
     engine::Sound snd_rocket;
 };
 
-Sounds load_sounds(engine::Audio& audio);
-Tracks load_tracks(engine::Audio& audio);
+Sounds load_sounds(engine::Engine& engine);
+Tracks load_tracks(engine::Engine& engine);
 
 }  // namespace zephra

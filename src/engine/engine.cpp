@@ -32,6 +32,7 @@ void Engine::wheel(Vec2 position, double notches) {
 }
 
 void Engine::step() {
+    errors.check();
     // Input and replies came since the last frame, so what they start counts from that frame's time.
     display.begin_frame();
     for (const Callback& event : std::exchange(input_, {})) event();
@@ -45,6 +46,7 @@ void Engine::step() {
     physics.step();
     frames.emit();
     errors.guard([this] { audio.advance(frame_time); });
+    errors.check();
 }
 
 double Engine::advance(Millis elapsed) {

@@ -57,6 +57,7 @@ struct Engine {
     void system(SystemEvent event) { system_events.emit(event); }
 
     // One frame: input, replies, timers, tweens, sprite frames, the physics step, the frame listeners.
+    // Throws `Halted` at its end once something required has failed, and at once from then on.
     void step();
     // Runs the frames that `elapsed` of real time owes, but only a few after a stall. Returns how far real
     // time has got towards the next frame, for Display::draw_list.

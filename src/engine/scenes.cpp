@@ -26,14 +26,14 @@ void Scenes::go_to(const std::string& name, Transition transition, Millis time) 
     current_ = name;
     if (!next.view) {
         next.view = layer_.add_group();
-        notify(next.scene.create, next.view);
+        build(next.scene.create, next.view);
     }
     tweens_.cancel(next.view);
     next.view.to_front().show().set_alpha(time > Millis::zero() ? 0 : 1);
     tweens_.to(next.view, {.alpha = 1, .delay = delay, .time = time});
     arrival_ = timers_.after(delay + time, [this, &next] {
         next.entered = true;
-        notify(next.scene.enter, next.view);
+        build(next.scene.enter, next.view);
     });
 }
 
@@ -54,6 +54,10 @@ void Scenes::leave(Entry& entry) {
 
 void Scenes::notify(const Scene::Handler& handler, Group view) {
     if (handler) errors_.guard([&] { handler(view); });
+}
+
+void Scenes::build(const Scene::Handler& handler, Group view) {
+    if (handler) errors_.require([&] { handler(view); });
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// Each handler is optional and is given the scene's view.
+// Each handler is optional and is given the scene's view. A scene that fails while it is created or entered
+// is left half built, with no way on, so that failure ends the game (Errors::require).
 struct Scene {
     using Handler = std::function<void(Group view)>;
 
@@ -46,6 +47,7 @@ private:
 
     void leave(Entry& entry);
     void notify(const Scene::Handler& handler, Group view);
+    void build(const Scene::Handler& handler, Group view);
 
     Group layer_;
     Timers& timers_;

@@ -133,7 +133,7 @@ struct Game : Ui {
 };
 
 // Starts up and enters the logo scene, which leads to the game scene. Throws, naming the file, when the
-// saves cannot be read or written.
+// saves cannot be read or written, or a file that the logo scene is made of cannot be read.
 void launch(Game& game);
 
 }  // namespace zephra

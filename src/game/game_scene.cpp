@@ -92,7 +92,7 @@ void createScene(Game& game, engine::Group view) {
     read_player(game);
     list_stages(game);
     game.sceneFunctions = wire(game);
-    game.snd = load_sounds(game.audio);
+    game.snd = load_sounds(game.engine);
     game.physics.set_gravity(0, 70);
     game.physics.pause();
 

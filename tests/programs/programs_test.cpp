@@ -12,6 +12,7 @@
 #include "harness/virtual_display.hpp"
 #include "platform/owned.hpp"
 #include "platform/video/png.hpp"
+#include "support/broken_resources.hpp"
 
 namespace {
 
@@ -89,6 +90,37 @@ int end(pid_t program) {
     return status;
 }
 
+/// Starts the game in the scratch directory, saving into `saves`, with its output in `out` and `err`.
+pid_t start_game(const std::filesystem::path& scratch, const std::vector<std::string>& flags = {}) {
+    std::vector<const char*> arguments{"zephra-ninja", "--documents", "saves"};
+    for (const std::string& flag : flags) arguments.push_back(flag.c_str());
+    arguments.push_back(nullptr);
+    const pid_t game = fork();
+    if (game == 0) {
+        if (chdir(scratch.c_str()) == 0 && freopen("out", "w", stdout) && freopen("err", "w", stderr)) {
+            execv(ZEPHRA_PROGRAMS "/zephra-ninja", const_cast<char* const*>(arguments.data()));
+        }
+        _exit(127);
+    }
+    return game;
+}
+
+/// The system's alert, once it has opened; empty when the game ended or 30 s went by first.
+std::string await_alert(pid_t game) {
+    std::string alert;
+    for (int look = 0; look < 300 && alert.empty() && !has_ended(game); ++look) {
+        std::this_thread::sleep_for(100ms);
+        alert = window_titled("Zephra ninja");
+    }
+    return alert;
+}
+
+/// Presses Return in the alert, and gives the game's status once it has ended.
+int dismiss(const std::string& alert, pid_t game) {
+    EXPECT_EQ(std::system(("xdotool key --window '" + alert + "' Return").c_str()), 0);
+    return end(game);
+}
+
 // Whoever starts the game from the desktop reads no standard error, so a start that fails is shown in the
 // system's alert as well, and the game ends when that is dismissed.
 TEST_F(Programs, AFailedStartIsShownInTheSystemsAlertAndWritesNothing) {
@@ -96,29 +128,44 @@ TEST_F(Programs, AFailedStartIsShownInTheSystemsAlertAndWritesNothing) {
     const std::string damaged(9000, '#');
     std::filesystem::create_directory(scratch.path() / "saves");
     files.write_document("saves/data.db", damaged);
-    const pid_t game = fork();
-    if (game == 0) {
-        if (chdir(scratch.path().c_str()) == 0 && freopen("out", "w", stdout) &&
-            freopen("err", "w", stderr)) {
-            execl(ZEPHRA_PROGRAMS "/zephra-ninja", "zephra-ninja", "--documents", "saves", nullptr);
-        }
-        _exit(127);
-    }
+    const pid_t game = start_game(scratch.path());
 
-    std::string alert;
-    for (int look = 0; look < 300 && alert.empty() && !has_ended(game); ++look) {
-        std::this_thread::sleep_for(100ms);
-        alert = window_titled("Zephra ninja");
-    }
+    const std::string alert = await_alert(game);
     EXPECT_FALSE(alert.empty()) << "no alert";
     EXPECT_THAT(files.read_resource("err"), HasSubstr("zephra-ninja: saves/data.db: file is not a database"));
     EXPECT_FALSE(has_ended(game)) << "the game waits for the alert";
-    EXPECT_EQ(std::system(("xdotool key --window '" + alert + "' Return").c_str()), 0);
-    const int status = end(game);
+    const int status = dismiss(alert, game);
 
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_EQ(files.read_resource("saves/data.db"), damaged);
     EXPECT_FALSE(std::filesystem::exists(scratch.path() / "saves/data.txt"));
+}
+
+// A lobby that cannot be built would leave the game on its title for ever, so that ends it as a failed start.
+TEST_F(Programs, AGameThatCannotBeBuiltEndsAsAFailedStartAndLeavesTheSaves) {
+    drive("", "wait 3000\n");
+    const auto saves = [&] {
+        return files.read_resource("saves/data.db") + files.read_resource("saves/data.txt");
+    };
+    const std::string kept = saves();
+    const support::BrokenResources broken{"images/coin.png", "not a picture"};
+    const std::string complaint =
+        "cannot read the picture " + (broken.path() / "images/coin.png").string() + ": it is no PNG";
+
+    EXPECT_EQ(run("drive", "--resources " + broken.path().string(), "wait 3000\nstate\n"), 1);
+    EXPECT_EQ(files.read_resource("out"), "");
+    EXPECT_THAT(files.read_resource("err"), HasSubstr("drive: " + complaint));
+
+    const harness::VirtualDisplay display;
+    const pid_t game = start_game(scratch.path(), {"--resources", broken.path().string()});
+    const std::string alert = await_alert(game);
+    EXPECT_FALSE(alert.empty()) << "no alert";
+    EXPECT_THAT(files.read_resource("err"), HasSubstr("zephra-ninja: " + complaint));
+    EXPECT_FALSE(has_ended(game)) << "the game waits for the alert";
+    const int status = dismiss(alert, game);
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(saves(), kept);
 }
 
 TEST_F(Programs, DriveAnswersEveryBadCommandWithAnErrorAndGoesOn) {

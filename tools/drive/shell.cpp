@@ -96,6 +96,8 @@ public:
             if (question == questions_.end()) return {{"error", "unknown command \"" + name + "\""}};
             arguments.none();
             return question->second();
+        } catch (const engine::Halted&) {
+            throw;  // the game is over, not the command
         } catch (const std::exception& error) {
             return {{"error", name + ": " + error.what()}};
         }

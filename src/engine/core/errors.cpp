@@ -30,4 +30,8 @@ void Errors::report_current_exception() noexcept {
     }
 }
 
+void Errors::halt_on_current_exception() noexcept {
+    if (!halted_) halted_ = current_message();
+}
+
 }  // namespace engine

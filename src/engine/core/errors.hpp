@@ -1,11 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
 
 using Callback = std::function<void()>;
+
+// Out of Engine::step, once something that the game cannot go on without has failed. Its message is that of
+// the failure. The game is over then: whoever runs it ends it as a start that failed.
+struct Halted : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Every callback of the game is run through guard(): what it throws goes to the handler, and the frame goes
 // on.
@@ -25,10 +33,28 @@ public:
         }
     }
 
+    // For work that leaves the game unplayable if it stops half way, such as building a scene. What it
+    // throws goes to no handler: from then on check() throws it as `Halted`. A guard() inside catches first.
+    template <typename Function>
+    void require(Function&& function) noexcept {
+        try {
+            function();
+        } catch (...) {
+            halt_on_current_exception();
+        }
+    }
+
+    // Throws `Halted`, with the first failure's message, once something required has failed.
+    void check() const {
+        if (halted_) throw Halted{*halted_};
+    }
+
 private:
     void report_current_exception() noexcept;
+    void halt_on_current_exception() noexcept;
 
     Handler handler_;
+    std::optional<std::string> halted_;
 };
 
 }  // namespace engine

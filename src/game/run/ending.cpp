@@ -91,11 +91,23 @@ void show_pictures(Game& game) {
     game.state.pause = true;
     game.physics.pause();
 
-    const Pictures pictures = build_pictures(game);
-    const auto start_music = [&game] { play_music(game, game.tracks.music_ready); };
-    game.tweens.to(pictures.ending, {.alpha = 1, .delay = beat, .time = beat});
-    game.tweens.to(game.elements.white_bg, {.alpha = 0, .delay = beat, .time = beat, .then = start_music});
-    game.timers.after(3 * beat, [&game, pictures] { roll_credits(game, pictures); });
+    // Half an ending would hold the run for ever.
+    game.engine.errors.require([&game] {
+        const Pictures pictures = build_pictures(game);
+        const auto start_music = [&game] { play_music(game, game.tracks.music_ready); };
+        game.tweens.to(pictures.ending, {.alpha = 1, .delay = beat, .time = beat});
+        game.tweens.to(game.elements.white_bg,
+                       {.alpha = 0, .delay = beat, .time = beat, .then = start_music});
+        game.timers.after(3 * beat, [&game, pictures] { roll_credits(game, pictures); });
+    });
+}
+
+// Read ahead, so that a broken one is found before the run is wound down for pictures that it cannot show.
+void prefetch_pictures(Game& game) {
+    game.engine.errors.require([&game] {
+        for (const char* path : {end_pic, end_pic2, credits_mask}) game.engine.display.prefetch(path);
+        game.engine.display.prefetch(game._s(credits_key));
+    });
 }
 
 void flash_white(Game& game) {
@@ -135,8 +147,7 @@ void start_ending(Game& game) {
     game.audio.fade_out(music_channel, wind_down);
     load_data(game, Stage::ending());
 
-    for (const char* path : {end_pic, end_pic2, credits_mask}) game.engine.display.prefetch(path);
-    game.engine.display.prefetch(game._s(credits_key));
+    prefetch_pictures(game);
     game.timers.after(wind_down, [&game] { meet_villain(game); });
 }
 

@@ -57,9 +57,12 @@ void add_badges(engine::Group badges, double line, const std::vector<Bonus>& bon
 
 void show_result_bonuses(Game& game, engine::Group badges) {
     badges.clear();
-    add_badges(badges, gold_line, gold_bonuses(game));
-    add_badges(badges, score_line, score_bonuses(game));
-    add_badges(badges, level_line, {{.percent = level_bonus_percent(game.state.level)}});
+    // The result can do without them: a broken picture is named, and the counting goes on.
+    game.engine.errors.guard([&] {
+        add_badges(badges, gold_line, gold_bonuses(game));
+        add_badges(badges, score_line, score_bonuses(game));
+        add_badges(badges, level_line, {{.percent = level_bonus_percent(game.state.level)}});
+    });
 }
 
 }  // namespace zephra

@@ -50,7 +50,7 @@ using Face = Owned<TTF_Font, TTF_CloseFont>;
 
 Face open_face(const std::filesystem::path& file) {
     Face face{TTF_OpenFont(file.c_str(), measuring_size)};
-    if (!face) throw std::runtime_error{"cannot read the font " + file.string()};
+    if (!face) throw std::runtime_error{"cannot read the font " + file.string() + ": " + TTF_GetError()};
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
 }

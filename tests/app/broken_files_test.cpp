@@ -1,0 +1,95 @@
+// A file that the game is built of and cannot be read ends the game, as a start that fails does; one that it
+// can do without is named, and the game plays on.
+#include <fstream>
+#include <list>
+
+#include "support/broken_resources.hpp"
+#include "support/game_test.hpp"
+
+namespace zephra {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+struct Fault {
+    const char* path;
+    std::optional<std::string> content;  // none: the file is missing
+    const char* reason;
+};
+
+class BrokenFiles : public support::GameTest {
+protected:
+    // From the next start, the game reads its baked resources with that one file broken.
+    void break_file(const Fault& fault) {
+        setup.options.resources = broken_.emplace_back(fault.path, fault.content).path();
+    }
+
+    std::string saves() {
+        std::string content;
+        for (const char* name : {"data.db", "data.txt"}) {
+            std::ifstream file{documents() / name, std::ios::binary};
+            content.append(std::istreambuf_iterator<char>{file}, {}).append("\n--\n");
+        }
+        return content;
+    }
+
+private:
+    std::list<support::BrokenResources> broken_;  // the game that is still running reads the last
+};
+
+std::string first_bytes_of(const char* path, std::size_t count) {
+    std::ifstream file{fs::path{ZEPHRA_RESOURCES} / path, std::ios::binary};
+    std::string bytes(count, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(count));
+    return bytes;
+}
+
+TEST_F(BrokenFiles, WhatTheTitleTheLobbyOrTheRunIsMadeOfEndsTheGameNamingItAndLeavesTheSaves) {
+    const Fault faults[] = {
+        {"images/coin.png", "not a picture", "it is no PNG"},
+        {"images/en_US/btn/start_btn.png", first_bytes_of("images/en_US/btn/start_btn.png", 300),
+         "it is cut short"},
+        {"images/en_US/title.png", std::nullopt, "it is missing"},
+        {"data/sheets/zephra.json", "{", "parse error"},
+        {"data/sheets/nm_snail.json", R"({"density": 3, "sets": []})", "no density, or no sets"},
+        {"fonts/jua.ttf", "not a font", "Couldn't load font file"},
+        {"data/fonts/score.json", std::nullopt, "No such file or directory"},
+    };
+    equip(Pet::snail);
+    to_lobby();
+    const std::string kept = saves();
+
+    for (const Fault& fault : faults) {
+        break_file(fault);
+        EXPECT_THAT(
+            [&] {
+                start();
+                wait(5s);
+            },
+            ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(fault.path), HasSubstr(fault.reason))))
+            << fault.path;
+        EXPECT_THAT(take_errors(), IsEmpty()) << "the end is not shown as an error the game goes on from";
+        EXPECT_EQ(saves(), kept) << fault.path;
+    }
+}
+
+TEST_F(BrokenFiles, WhatTheGameCanDoWithoutIsNamedAndItPlaysOn) {
+    const Fault faults[] = {
+        {"images/splash.png", "not a picture", "it is no PNG"},
+        {"music/intro.mp3", std::nullopt, "cannot find"},
+        {"sounds/jump.mp3", std::nullopt, "cannot find"},
+    };
+    for (const Fault& fault : faults) {
+        break_file(fault);
+        to_lobby();
+        EXPECT_THAT(take_errors(), ElementsAre(AllOf(HasSubstr(fault.path), HasSubstr(fault.reason))));
+        start_run();
+        jump();
+        wait(1s);
+        EXPECT_TRUE(game().state.play) << fault.path;
+    }
+}
+
+}  // namespace
+}  // namespace zephra
