@@ -109,6 +109,7 @@ void add_flags(CLI::App& app, engine::Options& options) {
     const std::vector<std::string> platforms{std::string{engine::DeviceInfo::android},
                                              std::string{engine::DeviceInfo::ios}, options.platform};
     const auto set_screen = [&options](const std::string& text) { options.screen = parse_screen(text); };
+    const engine::ScreenSize usual;
 
     app.set_version_flag("--version", std::string{"Zephra Ninja "} + build::version);
     app.add_option("--documents", options.documents, "Where the saves are kept")
@@ -117,13 +118,16 @@ void add_flags(CLI::App& app, engine::Options& options) {
     app.add_option("--resources", options.resources, "Where the pictures, sounds and texts are")
         ->type_name("DIR")
         ->check(expect(is_path, "a directory"));
-    app.add_option_function<std::string>("--screen", set_screen, "The screen's size in pixels")
+    app.add_option_function<std::string>("--screen", set_screen,
+                                         "The screen's size in pixels, " + std::to_string(usual.width) + "x" +
+                                             std::to_string(usual.height) + " by default")
         ->type_name("WxH");
     app.add_option("--platform", options.platform, "The platform to pose as")
         ->type_name("NAME")
         ->check(CLI::IsMember(platforms));
     app.add_option("--model", options.model, "The device model to pose as")->type_name("NAME");
-    app.add_option("--language", options.language, "The device's language")
+    app.add_option("--language", options.language,
+                   "The device's language: en, ko or ja; any other plays in English")
         ->type_name("CODE")
         ->check(expect(is_language, "two small letters"));
     app.add_option("--host", options.host, "The game server")

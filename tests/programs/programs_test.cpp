@@ -17,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
+using testing::AllOf;
 using testing::HasSubstr;
 
 /// The id of the top-level window of that title, as `xdotool` takes it; empty while there is none. The
@@ -108,6 +109,25 @@ TEST_F(Programs, KeepTheSavesWhereTheUserDataGoes) {
         EXPECT_EQ(made, saves) << environment << ' ' << flags;
         std::filesystem::remove_all(scratch.path() / "home");
         std::filesystem::remove_all(scratch.path() / "data");
+    }
+}
+
+// What the help says of the screen and the languages holds.
+TEST_F(Programs, HelpNamesTheLanguagesAndTheUsualScreen) {
+    for (const char* program : {"zephra-ninja", "drive"}) {
+        EXPECT_EQ(run(program, "--help"), 0);
+        EXPECT_THAT(files.read_resource("out"), AllOf(HasSubstr("1280x720 by default"),
+                                                      HasSubstr("en, ko or ja; any other plays in English")));
+    }
+    drive("", "shot a.png\n");
+    EXPECT_EQ(platform::measure_png(files.document("a.png")), (engine::Vec2{1280, 720}));
+
+    for (const auto& [code, locale] :
+         {std::pair{"en", "en_US"}, {"ko", "ko_KR"}, {"ja", "ja_JP"}, {"de", "en_US"}}) {
+        EXPECT_EQ(
+            run_in("", "drive", std::string{"--documents "} + code + " --language " + code, "wait 100\n"), 0);
+        EXPECT_THAT(files.read_resource(std::string{code} + "/data.txt"),
+                    HasSubstr(std::string{"language="} + locale + ","));
     }
 }
 
