@@ -70,6 +70,7 @@ TEST_F(Programs, SayWhatIsWrongAndExitWithItsCode) {
         {"zephra-ninja", "--seed 1", 2, "--seed"},
         {"zephra-ninja", "--resources nowhere", 1, "nowhere"},
         {"zephra-ninja", "--resources ''", 2, "--resources"},
+        {"drive", "--ca-file ''", 2, "--ca-file"},
         {"zephra-ninja", "", 1, "no display"},
         {"zephra-ninja", "--fullscreen", 1, "no display"},
         {"drive", "--fullscreen", 2, "--fullscreen"},
@@ -97,8 +98,9 @@ TEST_F(Programs, KeepTheSavesWhereTheUserDataGoes) {
     };
     for (const auto& [program, environment, flags, code, saves] : cases) {
         EXPECT_EQ(run_in(environment, program, flags, "wait 100\n"), code) << environment << ' ' << flags;
-        const std::string err = files.read_resource("err");
-        EXPECT_TRUE(*saves || err.find("--documents") != err.npos) << err;
+        if (!*saves) {
+            EXPECT_THAT(files.read_resource("err"), HasSubstr("--documents"));
+        }
         // The saves, where they belong, and nothing anywhere else.
         std::string made;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.path())) {
