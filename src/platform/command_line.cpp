@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/device/device.hpp"
 #include "platform/build_settings.hpp"
@@ -41,6 +42,10 @@ fs::path default_resources() {
 }
 
 fs::path user_data_directory() {
+    // The base directory rule takes an empty XDG_DATA_HOME for an unset one; SDL would make it the root.
+    if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && *data_home == '\0') {
+        unsetenv("XDG_DATA_HOME");
+    }
     const Owned<char, SDL_free> directory{SDL_GetPrefPath("", "zephra-ninja")};
     if (!directory) throw CLI::ValidationError{"--documents", "is needed, since there is no data directory"};
     return directory.get();
@@ -78,6 +83,11 @@ bool is_language(std::string_view text) {
     return text.size() == 2 && std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+// An empty one is what an unset shell variable gives, never a directory that was meant.
+bool is_path(std::string_view text) {
+    return !text.empty();
+}
+
 bool is_host(std::string_view text) {
     return std::ranges::all_of(
         text, [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; });
@@ -99,18 +109,25 @@ void add_flags(CLI::App& app, engine::Options& options) {
     const std::vector<std::string> platforms{std::string{engine::DeviceInfo::android},
                                              std::string{engine::DeviceInfo::ios}, options.platform};
     const auto set_screen = [&options](const std::string& text) { options.screen = parse_screen(text); };
+    const engine::ScreenSize usual;
 
     app.set_version_flag("--version", std::string{"Zephra Ninja "} + build::version);
-    app.add_option("--documents", options.documents, "Where the saves are kept")->type_name("DIR");
+    app.add_option("--documents", options.documents, "Where the saves are kept")
+        ->type_name("DIR")
+        ->check(expect(is_path, "a directory"));
     app.add_option("--resources", options.resources, "Where the pictures, sounds and texts are")
-        ->type_name("DIR");
-    app.add_option_function<std::string>("--screen", set_screen, "The screen's size in pixels")
+        ->type_name("DIR")
+        ->check(expect(is_path, "a directory"));
+    app.add_option_function<std::string>("--screen", set_screen,
+                                         "The screen's size in pixels, " + std::to_string(usual.width) + "x" +
+                                             std::to_string(usual.height) + " by default")
         ->type_name("WxH");
     app.add_option("--platform", options.platform, "The platform to pose as")
         ->type_name("NAME")
         ->check(CLI::IsMember(platforms));
     app.add_option("--model", options.model, "The device model to pose as")->type_name("NAME");
-    app.add_option("--language", options.language, "The device's language")
+    app.add_option("--language", options.language,
+                   "The device's language: en, ko or ja; any other plays in English")
         ->type_name("CODE")
         ->check(expect(is_language, "two small letters"));
     app.add_option("--host", options.host, "The game server")

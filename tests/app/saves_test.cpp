@@ -193,15 +193,21 @@ class OlderSave : public Saves {
 protected:
     support::TestMaps maps{setup};
 
-    // Returns the columns that today's table has.
-    std::string lay_out_older_save(std::string_view table, const std::vector<std::string_view>& lacks) {
-        const std::string today = columns_of(table);
+    // Each of the tables lacks each of the columns. Returns the columns that today's tables have.
+    std::vector<std::string> lay_out_older_save(const std::vector<std::string_view>& tables,
+                                                const std::vector<std::string_view>& lacks) {
+        std::vector<std::string> today;
+        for (const std::string_view table : tables) today.push_back(columns_of(table));
         set_player(
             "highscore = 5, gold = 600, gem = 7, level = 3, stage_num = 2, play_time = 4, "
             "skill_training = 2, accrue_distance = 1234, accrue_score = 900");
         sql("UPDATE mission SET current = 1234 WHERE id = 5");
         give(Character::vivo);
-        for (const std::string_view column : lacks) sql(join("ALTER TABLE ", table, " DROP COLUMN ", column));
+        for (const std::string_view table : tables) {
+            for (const std::string_view column : lacks) {
+                sql(join("ALTER TABLE ", table, " DROP COLUMN ", column));
+            }
+        }
         return today;
     }
 
@@ -228,7 +234,7 @@ protected:
 
 struct OlderTable {
     std::string_view name;
-    std::string_view table;
+    std::vector<std::string_view> tables;
     std::vector<std::string_view> lacks;
     std::string_view query;  // of what the added columns hold
     std::string_view holds;
@@ -242,14 +248,16 @@ class OlderTables : public OlderSave, public WithParamInterface<OlderTable> {};
 
 TEST_P(OlderTables, AreBroughtUpToDateKeepingEveryValueAndEarnAgain) {
     const OlderTable& older = GetParam();
-    const std::string today = lay_out_older_save(older.table, older.lacks);
+    const std::vector<std::string> today = lay_out_older_save(older.tables, older.lacks);
     const auto values = values_kept();
     const std::string before = values();
 
     start();
     EXPECT_EQ(values(), before);
     EXPECT_EQ(stored_text(older.query), older.holds);
-    EXPECT_EQ(columns_of(older.table).size(), today.size());
+    for (std::size_t i = 0; i < today.size(); ++i) {
+        EXPECT_EQ(columns_of(older.tables[i]).size(), today[i].size()) << older.tables[i];
+    }
 
     lay_coins();
     to_lobby();
@@ -277,36 +285,44 @@ INSTANTIATE_TEST_SUITE_P(
     Values(
         OlderTable{
             "PlayerWithoutLifetimeCounters",
-            "user",
+            {"user"},
             {"accrue_playtime", "accrue_distance", "accrue_score", "accrue_zephra_time", "accrue_gold",
              "accrue_gold_use", "accrue_gem_use", "accrue_gacha_use", "high_pet_level", "high_zephra_time",
              "version", "reg_date"},
             "SELECT accrue_distance || accrue_gacha_use || high_zephra_time || typeof(reg_date) FROM user",
             "000null"},
         OlderTable{"PlayerWithoutLevels",
-                   "user",
+                   {"user"},
                    {"level", "stage_num", "skill_max_time", "skill_training"},
                    "SELECT level || stage_num || skill_max_time || skill_training FROM user",
                    "1011"},
         OlderTable{"MissionsWithoutProgress",
-                   "mission",
+                   {"mission"},
                    {"current", "status_reward"},
                    "SELECT group_concat(DISTINCT current || status_reward) FROM mission",
                    "0ready"},
         OlderTable{"MissionsWithoutTargets",
-                   "mission",
+                   {"mission"},
                    {"amount", "reward", "status"},
                    "SELECT amount || ' ' || reward || ' ' || status FROM mission WHERE id = 5",
                    "10000 500 ing"},
         OlderTable{"ListWithoutTargets",
-                   "mission_list",
+                   {"mission_list"},
                    {"current", "amount", "reward_item_id"},
                    "SELECT current || ' ' || amount || ' ' || reward_item_id FROM mission_list WHERE id = 21",
-                   "0 1500 bunsin"}),
+                   "0 1500 bunsin"},
+        // The player's missions copy what they lack from the list, which has to have it by then.
+        OlderTable{
+            "MissionsAndListWithoutTargets",
+            {"mission", "mission_list"},
+            {"amount", "reward"},
+            "SELECT mission.amount || ' ' || mission.reward || ' ' || list.amount || ' ' || list.reward "
+            "FROM mission JOIN mission_list AS list USING (id) WHERE id = 5",
+            "10000 500 10000 500"}),
     [](const TestParamInfo<OlderTable>& each) { return std::string(each.param.name); });
 
 TEST_F(OlderSave, ThatCannotBeBroughtUpToDateEndsStartUpAndIsLeftAlone) {
-    lay_out_older_save("user", {"accrue_distance"});
+    lay_out_older_save({"user"}, {"accrue_distance"});
     break_table("user");
     const std::string bytes = read("data.db");
     EXPECT_THAT([&] { start(); }, ThrowsMessage<std::runtime_error>(

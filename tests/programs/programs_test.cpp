@@ -18,6 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
+using testing::AllOf;
 using testing::HasSubstr;
 
 /// The id of the top-level window of that title, as `xdotool` takes it; empty while there is none. The
@@ -41,10 +42,16 @@ struct Programs : testing::Test {
 
     /// The exit code.
     int run(const std::string& program, const std::string& flags, const std::string& input = {}) {
+        return run_in("", program, "--documents saves " + flags, input);
+    }
+
+    /// With `environment` in the words that `env` takes.
+    int run_in(const std::string& environment, const std::string& program, const std::string& arguments,
+               const std::string& input = {}) {
         files.write_document("in", input);
         const std::string command =
-            "cd " + scratch.path().string() + " && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR '" +
-            ZEPHRA_PROGRAMS "/" + program + "' --documents saves " + flags + " <in >out 2>err";
+            "cd " + scratch.path().string() + " && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " +
+            environment + " '" ZEPHRA_PROGRAMS "/" + program + "' " + arguments + " <in >out 2>err";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -63,6 +70,8 @@ TEST_F(Programs, SayWhatIsWrongAndExitWithItsCode) {
         {"zephra-ninja", "--version", 0, ""},
         {"zephra-ninja", "--seed 1", 2, "--seed"},
         {"zephra-ninja", "--resources nowhere", 1, "nowhere"},
+        {"zephra-ninja", "--resources ''", 2, "--resources"},
+        {"drive", "--ca-file ''", 2, "--ca-file"},
         {"zephra-ninja", "", 1, "no display"},
         {"zephra-ninja", "--fullscreen", 1, "no display"},
         {"drive", "--fullscreen", 2, "--fullscreen"},
@@ -72,6 +81,56 @@ TEST_F(Programs, SayWhatIsWrongAndExitWithItsCode) {
     for (const auto& [program, flags, code, complaint] : cases) {
         EXPECT_EQ(run(program, flags), code) << program << ' ' << flags;
         EXPECT_THAT(files.read_resource("err"), HasSubstr(complaint));
+    }
+}
+
+// Unless told otherwise the saves go where the user's data does. A --documents that names nothing, as an
+// unset shell variable would, is refused rather than taken for the player's own saves.
+TEST_F(Programs, KeepTheSavesWhereTheUserDataGoes) {
+    const std::string unset = "-u XDG_DATA_HOME HOME=" + (scratch.path() / "home").string();
+    const std::string set = "HOME=" + (scratch.path() / "home").string();
+    const std::string data_home = " XDG_DATA_HOME=" + (scratch.path() / "data").string();
+    const std::tuple<const char*, std::string, const char*, int, const char*> cases[] = {
+        {"drive", unset, "", 0, "home/.local/share/zephra-ninja"},
+        {"drive", set + data_home, "", 0, "data/zephra-ninja"},
+        {"drive", set + " XDG_DATA_HOME=", "", 0, "home/.local/share/zephra-ninja"},
+        {"drive", unset, "--documents ''", 2, ""},
+        {"zephra-ninja", unset, "--documents ''", 2, ""},
+    };
+    for (const auto& [program, environment, flags, code, saves] : cases) {
+        EXPECT_EQ(run_in(environment, program, flags, "wait 100\n"), code) << environment << ' ' << flags;
+        if (!*saves) {
+            EXPECT_THAT(files.read_resource("err"), HasSubstr("--documents"));
+        }
+        // The saves, where they belong, and nothing anywhere else.
+        std::string made;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.path())) {
+            if (entry.path().filename() == "data.db") {
+                made += std::filesystem::relative(entry.path().parent_path(), scratch.path()).string();
+            }
+        }
+        EXPECT_EQ(made, saves) << environment << ' ' << flags;
+        std::filesystem::remove_all(scratch.path() / "home");
+        std::filesystem::remove_all(scratch.path() / "data");
+    }
+}
+
+// What the help says of the screen and the languages holds.
+TEST_F(Programs, HelpNamesTheLanguagesAndTheUsualScreen) {
+    for (const char* program : {"zephra-ninja", "drive"}) {
+        EXPECT_EQ(run(program, "--help"), 0);
+        EXPECT_THAT(files.read_resource("out"), AllOf(HasSubstr("1280x720 by default"),
+                                                      HasSubstr("en, ko or ja; any other plays in English")));
+    }
+    drive("", "shot a.png\n");
+    EXPECT_EQ(platform::measure_png(files.document("a.png")), (engine::Vec2{1280, 720}));
+
+    for (const auto& [code, locale] :
+         {std::pair{"en", "en_US"}, {"ko", "ko_KR"}, {"ja", "ja_JP"}, {"de", "en_US"}}) {
+        EXPECT_EQ(
+            run_in("", "drive", std::string{"--documents "} + code + " --language " + code, "wait 100\n"), 0);
+        EXPECT_THAT(files.read_resource(std::string{code} + "/data.txt"),
+                    HasSubstr(std::string{"language="} + locale + ","));
     }
 }
 

@@ -12,12 +12,13 @@ StarCount count_stars(const UserInfo& user, std::chrono::seconds now) {
     if (user.start_time == 0 || elapsed >= std::int64_t{user.use_star} * seconds_per_star) {
         return {.stars = full_stars + user.plus_star, .all_back = true};
     }
-    // Rounded down also when the clock has been set back and `elapsed` is negative. Such a clock takes stars
-    // away, as a guard against winding it forward and back, but never more than the player has.
+    // Rounded down also when the clock has been set back and `elapsed` is negative. Such a clock takes
+    // refilling stars away, as a guard against winding it forward and back, but never more than the player
+    // has of them: bought stars were paid for and stay.
     const std::int64_t into_period = (elapsed % seconds_per_star + seconds_per_star) % seconds_per_star;
     const std::int64_t periods = (elapsed - into_period) / seconds_per_star;
-    const std::int64_t stars = periods + full_stars - user.use_star + user.plus_star;
-    return {.stars = to_count(static_cast<double>(std::max<std::int64_t>(stars, 0))),
+    const std::int64_t refilling = std::max<std::int64_t>(periods + full_stars - user.use_star, 0);
+    return {.stars = to_count(static_cast<double>(refilling + user.plus_star)),
             .next_in = seconds_per_star - static_cast<int>(into_period)};
 }
 

@@ -11,7 +11,7 @@ inline constexpr int full_stars = 5;
 inline constexpr int seconds_per_star = 600;
 
 struct StarCount {
-    int stars = 0;                   // 0 also when the device clock has been set far back
+    int stars = 0;                   // only the bought ones when the device clock has been set far back
     int next_in = seconds_per_star;  // seconds, from 1
     bool all_back = false;           // no spent star is missing, so the refill clock starts anew
 };

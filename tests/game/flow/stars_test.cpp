@@ -17,9 +17,10 @@ TEST(StarCount, FollowsFromTheRowAndTheClock) {
         bool all_back;
     } cases[] = {
         {now, 3, 0, 5, 600, true},  // the refill clock has never started
-        {700, 2, 0, 4, 500, false},  {1199, 2, 0, 4, 1, false},     {1200, 2, 1, 6, 600, true},
-        {100, 3, 4, 6, 500, false},  {-1, 2, 0, 2, 1, false},        // the device clock was set back
-        {-600, 2, 0, 2, 600, false}, {-36000, 2, 1, 0, 600, false},  // ten hours back: none, and no fewer
+        {700, 2, 0, 4, 500, false},    {1199, 2, 0, 4, 1, false},     {1200, 2, 1, 6, 600, true},
+        {100, 3, 4, 6, 500, false},    {-1, 2, 0, 2, 1, false},        // the device clock was set back
+        {-600, 2, 0, 2, 600, false},   {-36000, 2, 0, 0, 600, false},  // ten hours back: none, and no fewer
+        {-36000, 2, 1, 1, 600, false},                                 // but a bought one stays
     };
     for (const auto& c : cases) {
         const UserInfo user{.start_time = now - c.ago, .use_star = c.used, .plus_star = c.bought};
@@ -132,6 +133,32 @@ TEST_F(Stars, AClockSetBackShowsNoFewerThanNone) {
     finish_run();
     EXPECT_TRUE(shows_on("restart.png", "0"));
     EXPECT_EQ(labels(), none);
+}
+
+// A clock set back takes only the stars that refill: the bought ones can be played, and more can be bought.
+TEST_F(Stars, BoughtOnesOutlastAClockSetBack) {
+    set_player(join("plus_star = 3, gem = 10, start_time = ", setup.now.count() + 86400));
+    to_lobby();
+    EXPECT_THAT(top_bar(), testing::StartsWith("3 "));
+
+    tap(game().elements.txt_star.screen_bounds().center());
+    wait(350ms);
+    choose("12 Stars");
+    choose("market/btn.png");
+    choose("btn_check.png");
+    ASSERT_TRUE(wait_until([&] { return shows("Purchase complete!"); }, 3s));
+    EXPECT_EQ(stored("SELECT plus_star FROM user"), 15);
+    EXPECT_EQ(game().remain_star, 15);
+    EXPECT_THAT(top_bar(), testing::StartsWith("15 "));
+    choose("btn_exit.png");
+
+    choose("ready_start.png");
+    EXPECT_TRUE(shows_on("start_btn.png", "15"));
+    tap("start_btn.png");
+    await_play();
+    EXPECT_EQ(game().remain_star, 14);
+    EXPECT_EQ(stored("SELECT plus_star FROM user"), 14);
+    EXPECT_EQ(stored("SELECT use_star FROM user"), 0);
 }
 
 TEST_F(Stars, WithNoneLeftStartLeadsToTheShop) {
