@@ -20,6 +20,7 @@ public:
     // read as a format itself. Throws when the key is missing or the arguments are too few.
     std::string str(std::string_view key, std::initializer_list<TextPiece> arguments = {}) const;
 
+    bool has(std::string_view key) const { return langTbl.contains(key); }
     Locale locale() const { return locale_; }
 
 private:

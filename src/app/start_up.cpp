@@ -13,6 +13,9 @@ namespace zephra {
 
 namespace {
 
+// The language files' "alert_ok", for when there is none to read.
+constexpr ById<Locale, std::string_view> built_in_alert_ok{{"OK", "확인", "OK"}};
+
 void load_language(App& app) {
     if (!app.dataTable.language) {
         const std::string& code = app.device.info().language;
@@ -32,12 +35,12 @@ void set_up_audio(App& app) {
 
 // One alert at a time: an error in the frame loop would otherwise raise sixty a second.
 void install_error_alert(App& app) {
-    app.engine.errors.on_error([&app, open = std::make_shared<bool>(false)](const std::string& message) {
-        app.device.print(message);
-        if (std::exchange(*open, true)) return;
-        app.device.show_alert(
-            {error_alert_title, message, {error_alert_button}, [open](int) { *open = false; }});
-    });
+    app.engine.errors.on_error(
+        [&app, button = alert_ok(app), open = std::make_shared<bool>(false)](const std::string& message) {
+            app.device.print(message);
+            if (std::exchange(*open, true)) return;
+            app.device.show_alert({error_alert_title, message, {button}, [open](int) { *open = false; }});
+        });
 }
 
 void print_system_events(App& app) {
@@ -79,6 +82,15 @@ void start_up(App& app) {
 
     add_logo_scene(app);
     app.engine.scenes.go_to(logo_scene_name);
+}
+
+std::string alert_ok(const App& app) {
+    if (app.localization.has("alert_ok")) return app._s("alert_ok");
+    return alert_ok(app.options.language);
+}
+
+std::string alert_ok(std::string_view device_language) {
+    return std::string(built_in_alert_ok[locale_of_language(device_language)]);
 }
 
 void set_back_key(App& app, std::function<void()> action) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "app/app.hpp"
 
@@ -9,7 +11,11 @@ namespace zephra {
 
 // What an error that escapes the game is shown under.
 inline constexpr auto error_alert_title = "Zephra ninja";
-inline constexpr auto error_alert_button = "확인";
+
+// The alert's one button. A start can fail before the language file is read, or on reading it, and then
+// the button speaks the device's language.
+std::string alert_ok(const App& app);
+std::string alert_ok(std::string_view device_language);
 
 // Readies the saves, the language and the sound, installs the process-wide handlers and enters the logo
 // scene. Throws, naming the file, when the saves cannot be read or written.

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -19,7 +21,9 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::json;
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::SizeIs;
 
 /// The id of the top-level window of that title, as `xdotool` takes it; empty while there is none. The
 /// system's alert names itself in UTF-8, which `xdotool search` does not read.
@@ -36,24 +40,76 @@ std::string window_titled(const std::string& title) {
     return {};
 }
 
+/// In the order in which `setenv` takes them.
+using Variables = std::vector<std::pair<std::string, std::string>>;
+
+/// Preloaded, the spy writes down in `notes` what the program asks the system's alert to show.
+Variables spying_on_alerts(const std::filesystem::path& notes) {
+    const char* sanitizing = std::getenv("ASAN_OPTIONS");
+    // The sanitizers' runtime would otherwise insist on being loaded first.
+    return {{"LD_PRELOAD", ZEPHRA_SPY},
+            {"ZEPHRA_ALERT_SPY", notes.string()},
+            {"ASAN_OPTIONS", std::string(sanitizing ? sanitizing : "") + ":verify_asan_link_order=0"}};
+}
+
+/// The title, the message and the buttons of one alert.
+using Alert = std::vector<std::string>;
+
+/// The geometry of a window, as `xwininfo` gives it.
+struct Placement {
+    int x = 0, width = 0;
+};
+
+Placement placement_of(const std::string& window) {
+    const platform::Owned<FILE, pclose> info{popen(("xwininfo -id " + window).c_str(), "r")};
+    Placement placement;
+    for (std::array<char, 512> line{}; std::fgets(line.data(), line.size(), info.get());) {
+        std::sscanf(line.data(), " Absolute upper-left X: %d", &placement.x);
+        std::sscanf(line.data(), " Width: %d", &placement.width);
+    }
+    return placement;
+}
+
 struct Programs : testing::Test {
     harness::TempDirectory scratch;
     engine::Files files{scratch.path(), scratch.path()};
+    Variables environment;
 
     /// The exit code.
     int run(const std::string& program, const std::string& flags, const std::string& input = {}) {
         return run_in("", program, "--documents saves " + flags, input);
     }
 
-    /// With `environment` in the words that `env` takes.
-    int run_in(const std::string& environment, const std::string& program, const std::string& arguments,
+    /// With `words` for `env` ahead of the fixture's `environment`.
+    int run_in(const std::string& words, const std::string& program, const std::string& arguments,
                const std::string& input = {}) {
         files.write_document("in", input);
-        const std::string command =
-            "cd " + scratch.path().string() + " && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " +
-            environment + " '" ZEPHRA_PROGRAMS "/" + program + "' " + arguments + " <in >out 2>err";
+        std::string command = "cd " + scratch.path().string() +
+                              " && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + words + " ";
+        for (const auto& [name, value] : environment) command += name + "='" + value + "' ";
+        command += "'" ZEPHRA_PROGRAMS "/" + program + "' " + arguments + " <in >out 2>err";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    void spy_on_alerts() { environment = spying_on_alerts(scratch.path() / "alerts"); }
+
+    /// What the spy has seen since it was last asked.
+    std::vector<Alert> alerts() {
+        const std::filesystem::path notes = scratch.path() / "alerts";
+        std::vector<Alert> seen(1);
+        std::ifstream written{notes, std::ios::binary};
+        // An empty field ends an alert.
+        for (std::string field; std::getline(written, field, '\0');) {
+            if (field.empty()) {
+                seen.emplace_back();
+            } else {
+                seen.back().push_back(field);
+            }
+        }
+        std::filesystem::remove(notes);
+        seen.pop_back();
+        return seen;
     }
 
     std::vector<json> drive(const std::string& flags, const std::string& commands) {
@@ -97,8 +153,8 @@ TEST_F(Programs, KeepTheSavesWhereTheUserDataGoes) {
         {"drive", unset, "--documents ''", 2, ""},
         {"zephra-ninja", unset, "--documents ''", 2, ""},
     };
-    for (const auto& [program, environment, flags, code, saves] : cases) {
-        EXPECT_EQ(run_in(environment, program, flags, "wait 100\n"), code) << environment << ' ' << flags;
+    for (const auto& [program, variables, flags, code, saves] : cases) {
+        EXPECT_EQ(run_in(variables, program, flags, "wait 100\n"), code) << variables << ' ' << flags;
         if (!*saves) {
             EXPECT_THAT(files.read_resource("err"), HasSubstr("--documents"));
         }
@@ -109,7 +165,7 @@ TEST_F(Programs, KeepTheSavesWhereTheUserDataGoes) {
                 made += std::filesystem::relative(entry.path().parent_path(), scratch.path()).string();
             }
         }
-        EXPECT_EQ(made, saves) << environment << ' ' << flags;
+        EXPECT_EQ(made, saves) << variables << ' ' << flags;
         std::filesystem::remove_all(scratch.path() / "home");
         std::filesystem::remove_all(scratch.path() / "data");
     }
@@ -149,35 +205,42 @@ int end(pid_t program) {
     return status;
 }
 
-/// Starts the game in the scratch directory, saving into `saves`, with its output in `out` and `err`.
-pid_t start_game(const std::filesystem::path& scratch, const std::vector<std::string>& flags = {}) {
-    std::vector<const char*> arguments{"zephra-ninja", "--documents", "saves"};
-    for (const std::string& flag : flags) arguments.push_back(flag.c_str());
-    arguments.push_back(nullptr);
+/// Starts the game on the display, with `documents` for its saves, and waits until it shows the alert of its
+/// failure. Hands that to `look` and dismisses it, and returns the game's status once it has ended.
+int fail_to_start(const std::filesystem::path& directory, const std::vector<std::string>& flags,
+                  const Variables& environment, const std::function<void(const std::string&)>& look) {
     const pid_t game = fork();
     if (game == 0) {
-        if (chdir(scratch.c_str()) == 0 && freopen("out", "w", stdout) && freopen("err", "w", stderr)) {
+        std::vector<const char*> arguments{"zephra-ninja"};
+        for (const std::string& flag : flags) arguments.push_back(flag.c_str());
+        arguments.push_back(nullptr);
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+        if (chdir(directory.c_str()) == 0 && freopen("out", "w", stdout) && freopen("err", "w", stderr))
             execv(ZEPHRA_PROGRAMS "/zephra-ninja", const_cast<char* const*>(arguments.data()));
-        }
         _exit(127);
     }
-    return game;
-}
 
-/// The system's alert, once it has opened; empty when the game ended or 30 s went by first.
-std::string await_alert(pid_t game) {
     std::string alert;
-    for (int look = 0; look < 300 && alert.empty() && !has_ended(game); ++look) {
+    for (int tries = 0; tries < 300 && alert.empty() && !has_ended(game); ++tries) {
         std::this_thread::sleep_for(100ms);
         alert = window_titled("Zephra ninja");
     }
-    return alert;
+    EXPECT_FALSE(alert.empty()) << "no alert";
+    if (!alert.empty()) {
+        look(alert);
+        EXPECT_FALSE(has_ended(game)) << "the game waits for the alert";
+        EXPECT_EQ(std::system(("xdotool key --window '" + alert + "' Return").c_str()), 0);
+    }
+    return end(game);
 }
 
-/// Presses Return in the alert, and gives the game's status once it has ended.
-int dismiss(const std::string& alert, pid_t game) {
-    EXPECT_EQ(std::system(("xdotool key --window '" + alert + "' Return").c_str()), 0);
-    return end(game);
+bool failed(int status) {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+std::string without_blanks(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
 }
 
 // Whoever starts the game from the desktop reads no standard error, so a start that fails is shown in the
@@ -187,15 +250,12 @@ TEST_F(Programs, AFailedStartIsShownInTheSystemsAlertAndWritesNothing) {
     const std::string damaged(9000, '#');
     std::filesystem::create_directory(scratch.path() / "saves");
     files.write_document("saves/data.db", damaged);
-    const pid_t game = start_game(scratch.path());
+    const int status = fail_to_start(scratch.path(), {"--documents", "saves"}, {}, [&](const std::string&) {
+        EXPECT_THAT(files.read_resource("err"),
+                    HasSubstr("zephra-ninja: saves/data.db: file is not a database"));
+    });
 
-    const std::string alert = await_alert(game);
-    EXPECT_FALSE(alert.empty()) << "no alert";
-    EXPECT_THAT(files.read_resource("err"), HasSubstr("zephra-ninja: saves/data.db: file is not a database"));
-    EXPECT_FALSE(has_ended(game)) << "the game waits for the alert";
-    const int status = dismiss(alert, game);
-
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_TRUE(failed(status)) << status;
     EXPECT_EQ(files.read_resource("saves/data.db"), damaged);
     EXPECT_FALSE(std::filesystem::exists(scratch.path() / "saves/data.txt"));
 }
@@ -216,15 +276,66 @@ TEST_F(Programs, AGameThatCannotBeBuiltEndsAsAFailedStartAndLeavesTheSaves) {
     EXPECT_THAT(files.read_resource("err"), HasSubstr("drive: " + complaint));
 
     const harness::VirtualDisplay display;
-    const pid_t game = start_game(scratch.path(), {"--resources", broken.path().string()});
-    const std::string alert = await_alert(game);
-    EXPECT_FALSE(alert.empty()) << "no alert";
-    EXPECT_THAT(files.read_resource("err"), HasSubstr("zephra-ninja: " + complaint));
-    EXPECT_FALSE(has_ended(game)) << "the game waits for the alert";
-    const int status = dismiss(alert, game);
+    const int status =
+        fail_to_start(scratch.path(), {"--documents", "saves", "--resources", broken.path().string()}, {},
+                      [&](const std::string&) {
+                          EXPECT_THAT(files.read_resource("err"), HasSubstr("zephra-ninja: " + complaint));
+                      });
 
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_TRUE(failed(status)) << status;
     EXPECT_EQ(saves(), kept);
+}
+
+// Before the game has read a language file, its alert speaks the device's language.
+TEST_F(Programs, AFailedStartAnswersInTheDevicesLanguage) {
+    spy_on_alerts();
+    const std::pair<const char*, const char*> languages[] = {
+        {"ko", "확인"}, {"en", "OK"}, {"ja", "OK"}, {"de", "OK"}};
+    for (const auto& [language, button] : languages) {
+        EXPECT_EQ(run("zephra-ninja", std::string("--language ") + language), 1);
+        EXPECT_THAT(alerts(), ElementsAre(ElementsAre("Zephra ninja", HasSubstr("no display"), button)))
+            << language;
+    }
+}
+
+// Here the settings cannot be saved, which the game finds after it has read the player's language.
+TEST_F(Programs, AStartThatFailsOnceItHasItsTextsAnswersInThePlayersLanguage) {
+    const harness::VirtualDisplay display;
+    spy_on_alerts();
+    std::filesystem::create_directories(scratch.path() / "saves/data.txt.new");
+    std::ofstream{scratch.path() / "saves/data.txt"} << "language=en_US,";
+    const int status = fail_to_start(scratch.path(), {"--documents", "saves", "--language", "ko"},
+                                     environment, [](const std::string&) {});
+    EXPECT_TRUE(failed(status)) << status;
+    EXPECT_THAT(alerts(), ElementsAre(ElementsAre("Zephra ninja", HasSubstr("data.txt"), "OK")));
+}
+
+// The system's box on X lays each line out whole, and a path with no spaces is a single word.
+TEST_F(Programs, ALongAlertIsWrappedToFitTheScreen) {
+    const harness::VirtualDisplay display{{1280, 720}};
+    spy_on_alerts();
+    std::filesystem::path saves = scratch.path();
+    for (const char* folder : {"saves-of-zephra-ninja-kept-in-a-folder-with-a-very-long-name",
+                               "忍者のセーブデータをしまっておくとても長い名前のフォルダー",
+                               "and-another-folder-just-as-long-to-make-the-path-wider-than-the-screen"}) {
+        saves /= folder;
+    }
+    std::filesystem::create_directories(saves);
+    std::ofstream{saves / "data.db"} << std::string(9000, '#');
+    Placement box;
+    const int status = fail_to_start(scratch.path(), {"--documents", saves.string()}, environment,
+                                     [&](const std::string& alert) { box = placement_of(alert); });
+    EXPECT_TRUE(failed(status)) << status;
+
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.x + box.width, 1280);
+    const std::string reason = (saves / "data.db").string() + ": file is not a database";
+    EXPECT_THAT(files.read_resource("err"), HasSubstr("zephra-ninja: " + reason + "\n"));
+    const std::vector<Alert> shown = alerts();
+    ASSERT_THAT(shown, ElementsAre(SizeIs(3)));
+    const std::string& message = shown[0][1];
+    EXPECT_THAT(message, HasSubstr("\n"));
+    EXPECT_EQ(without_blanks(message), without_blanks(reason)) << message;
 }
 
 TEST_F(Programs, DriveAnswersEveryBadCommandWithAnErrorAndGoesOn) {

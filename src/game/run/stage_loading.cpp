@@ -31,7 +31,6 @@ constexpr Theme world_themes[] = {Theme::forest,  Theme::city,  Theme::beach, Th
                                   Theme::forest2, Theme::beach, Theme::city,  Theme::castle};
 
 constexpr double start_floor_x = 550;
-constexpr const char* no_map_message = "예기치 못한 에러가 발생하였습니다. 다시 시도해 주십시오. #nil";
 
 // A wide screen gets further pieces on the right, where the runner stands in the lobby.
 void lay_floor(Game& game, double first_x, ObjectType last_piece) {
@@ -83,7 +82,8 @@ void take_cells(Game& game, const Stage& stage) {
     if (reading.cells) {
         game.mapCells = std::move(*reading.cells);
     } else {
-        dialog(game, {.text = no_map_message});
+        // The mark tells this failure from the other unexpected ones.
+        dialog(game, {.text = join(game._s("error_unexpected"), " #nil")});
     }
 }
 

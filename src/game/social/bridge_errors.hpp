@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/app.hpp"
+
 namespace zephra {
 
-std::string kakao_error_text(std::optional<double> status, std::string_view message);
+std::string kakao_error_text(const App& app, std::optional<double> status, std::string_view message);
 
 }  // namespace zephra

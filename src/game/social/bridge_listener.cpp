@@ -1,6 +1,7 @@
 #include "game/social/bridge_listener.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/logo_scene.hpp"
 #include "app/storage/settings_file.hpp"
@@ -18,9 +19,6 @@ namespace {
 constexpr auto init_delay = 3000ms;
 constexpr auto event_delay = 100ms;
 
-constexpr const char* general_error = "에러가 발생하였습니다.";
-constexpr const char* friends_error = "카카오 친구를 불러오는 중 에러가 발생하였습니다.";
-
 struct BridgeEvent {
     Json fields;
 
@@ -31,7 +29,7 @@ struct BridgeEvent {
 };
 
 void report_failure(Game& game, const BridgeEvent& event) {
-    dialog(game, {.text = event.message().value_or(general_error)});
+    dialog(game, {.text = event.message().value_or(game._s("error_general"))});
 }
 
 void on_error(Game& game, const BridgeEvent& event) {
@@ -39,8 +37,8 @@ void on_error(Game& game, const BridgeEvent& event) {
 }
 
 void on_kakao_error(Game& game, const BridgeEvent& event) {
-    dialog(game,
-           {.text = kakao_error_text(number_field(event.fields, "status"), event.message().value_or(""))});
+    dialog(game, {.text = kakao_error_text(game, number_field(event.fields, "status"),
+                                           event.message().value_or(""))});
 }
 
 void on_init(Game& game, const BridgeEvent& event) {
@@ -58,24 +56,24 @@ void on_login(Game& game, const BridgeEvent& event) {
     game.device.bridge()->call("local_user");
 }
 
-void say_goodbye(Game& game, const BridgeEvent& event, const char* text) {
+void say_goodbye(Game& game, const BridgeEvent& event, std::string text) {
     if (!event.succeeded()) return report_failure(game, event);
-    dialog(game, {.text = text, .on_ok = [&game] { game.device.exit(); }});
+    dialog(game, {.text = std::move(text), .on_ok = [&game] { game.device.exit(); }});
 }
 
 void on_logout(Game& game, const BridgeEvent& event) {
-    say_goodbye(game, event, "카카오톡에서 로그아웃 되었습니다.\n게임을 종료합니다.");
+    say_goodbye(game, event, game._s("kakao_logout"));
 }
 
 void on_unregister(Game& game, const BridgeEvent& event) {
-    say_goodbye(game, event, "탈퇴가 완료되었습니다.\n게임을 종료합니다.");
+    say_goodbye(game, event, game._s("kakao_unregister"));
 }
 
 void on_local_user(Game& game, const BridgeEvent& event) {
     const auto message = event.message();
     if (!message) return;
     const auto user_id = text_field(parse_json(*message), "user_id");
-    if (!user_id) return dialog(game, {.text = general_error});
+    if (!user_id) return dialog(game, {.text = game._s("error_general")});
 
     if (game.dataTable.host.empty() || game.dataTable.guest_play == true) {
         connect_server(game, *user_id);
@@ -112,7 +110,7 @@ std::string joined_ids(const std::vector<Friend>& friends) {
 void on_app_friends(Game& game, const BridgeEvent& event) {
     loading(game, Loading::complete);
     auto friends = decode_friends(event.message().value_or(""));
-    if (!event.succeeded() || !friends) return dialog(game, {.text = friends_error});
+    if (!event.succeeded() || !friends) return dialog(game, {.text = game._s("kakao_friends_error")});
     set_friends(game, std::move(*friends));
     connect_login(game, game.dataTable.kakao_id, joined_ids(kakaoFriends(game)));
 }
@@ -141,7 +139,7 @@ constexpr Handler handlers[] = {
 
 void listener2(Game& game, const std::string& json) {
     const BridgeEvent event{.fields = parse_json(json)};
-    if (!event.fields.is_object()) return dialog(game, {.text = general_error});
+    if (!event.fields.is_object()) return dialog(game, {.text = game._s("error_general")});
     // The iOS shell sends every kind of event under this one name.
     if (game.device.info().is_ios() && event.name() != "local_user") return;
 

@@ -10,23 +10,21 @@ namespace zephra {
 
 namespace {
 
-constexpr const char* unexpected_error = "예기치 못한 에러가 발생하였습니다. 다시 시도해 주십시오.";
-
 struct Request {
     const char* path;
-    const char* transport_text;  // when no reply comes, or one with an HTTP error
+    const char* transport_error;  // the key of the text for when no reply comes, or one with an HTTP error
     std::string (*title)(const Game& game, const ServerReply& reply);
 };
 
 constexpr Request share_kakaostory{
     "share_kakaostory",
-    "네트워크 에러가 발생하였습니다.",
-    [](const Game&, const ServerReply&) { return std::string("카카오스토리 이벤트 완료!"); },
+    "error_network",
+    [](const Game& game, const ServerReply&) { return game._s("kakao_story_reward"); },
 };
 
 constexpr Request review_check{
     "review_check",
-    unexpected_error,
+    "error_unexpected",
     [](const Game& game, const ServerReply& reply) { return game._s("mission_complete", reply.name); },
 };
 
@@ -36,10 +34,10 @@ bool take_reply(Game& game, const Request& request, const engine::HttpReply& htt
         dialog(game, {.text = std::move(text)});
         return false;
     };
-    if (!http.ok()) return refuse(request.transport_text);
+    if (!http.ok()) return refuse(game._s(request.transport_error));
     const auto reply = parse_server_reply(http.body);
-    if (!reply) return refuse(unexpected_error);
-    if (!reply->ok) return refuse(reply->error_msg.empty() ? unexpected_error : reply->error_msg);
+    if (!reply) return refuse(game._s("error_unexpected"));
+    if (!reply->ok) return refuse(reply->error_msg.empty() ? game._s("error_unexpected") : reply->error_msg);
 
     set_wallet(game, reply->remain_gold, reply->remain_gem);
     dialog(
@@ -49,7 +47,7 @@ bool take_reply(Game& game, const Request& request, const engine::HttpReply& htt
 }
 
 void serverReq(Game& game, const Request& request, std::function<void()> on_granted) {
-    if (game.dataTable.host.empty()) return dialog(game, {.text = request.transport_text});
+    if (game.dataTable.host.empty()) return dialog(game, {.text = game._s(request.transport_error)});
     game.engine.http.post(join("https://", game.dataTable.host, ":", game.options.port, "/", request.path),
                           "kakao_id=" + urlencode(game.dataTable.kakao_id),
                           [&game, &request, then = std::move(on_granted)](const engine::HttpReply& reply) {

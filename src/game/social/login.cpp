@@ -102,10 +102,9 @@ void log_in_as_guest(Game& game) {
 void ask_to_play_as_guest(Game& game) {
     // During a run a tap on this spot is a jump.
     if (!is_in_lobby(game)) return;
-    dialog(game, {.kind = DialogKind::confirm,
-                  .text = "카카오 로그인을 하면 친구들과 함께\n게임을 즐길 수 있습니다.\n게스트 모드로 "
-                          "플레이하시겠습니까?",
-                  .on_ok = [&game] { log_in_as_guest(game); }});
+    dialog(game, {.kind = DialogKind::confirm, .text = game._s("guest_play_question"), .on_ok = [&game] {
+                      log_in_as_guest(game);
+                  }});
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-/// Shows the alert and waits until it is closed. Returns the button pressed, counted from 1; 0 when the box
-/// was closed or could not be shown, as where there is no display. `then` is not called.
+/// Shows the alert, its message wrapped to fit the display that it opens on, and waits until it is closed.
+/// Returns the button pressed, counted from 1; 0 when the box was closed or could not be shown, as where
+/// there is no display. `then` is not called.
 int ask(const engine::Alert& alert);
 
 }  // namespace platform

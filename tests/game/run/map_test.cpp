@@ -126,7 +126,7 @@ TEST_F(MapTest, ABadMapIsNamedGetsTheDialogAndTheOldCellsPlayOn) {
     for (const int world : {2, 3, 4, 5}) {
         ASSERT_TRUE(wait_until([&] { return game().last_level == world; }));
         wait(400ms);
-        EXPECT_TRUE(shows("예기치 못한 에러가 발생하였습니다. 다시 시도해 주십시오. #nil"));
+        EXPECT_TRUE(shows(game()._s("error_unexpected") + " #nil"));
         EXPECT_EQ(game().mapCells, first.cells());
         const std::string file = join("/data/maps/level", game().state.current_stage, ".json: ");
         EXPECT_THAT(console, Contains(AllOf(HasSubstr(file), HasSubstr(faults[world - 2].second))));

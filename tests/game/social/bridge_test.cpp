@@ -84,9 +84,6 @@ TEST_F(Bridge, AGuestPlaysUnderTheDeviceIdUntilALogin) {
     EXPECT_EQ(stored_setting("guest_play"), "false");
 }
 
-constexpr auto guest_question =
-    "카카오 로그인을 하면 친구들과 함께\n게임을 즐길 수 있습니다.\n게스트 모드로 플레이하시겠습니까?";
-
 // The prompt above PLAY, at every width and in every language: in sight, its taps its own, PLAY's PLAY's.
 TEST_F(Bridge, TheGuestPromptIsSeenAboveStartAndAnswersWhereItIsSeen) {
     setup.options.platform = "iPhone OS";
@@ -108,6 +105,7 @@ TEST_F(Bridge, TheGuestPromptIsSeenAboveStartAndAnswersWhereItIsSeen) {
                     << where << ": under " << in_front->image << in_front->text;
             }
 
+            const std::string guest_question = game()._s("guest_play_question");
             tap(prompt->box.center());
             wait(400ms);
             EXPECT_TRUE(shows(guest_question)) << where;
@@ -150,7 +148,9 @@ TEST_F(Bridge, OnIosOnlyEventsNamedLocalUserAreHeard) {
     EXPECT_THAT(take_events(Kind::bridge), ElementsAre("friends"));
 }
 
+// In a Korean game, whose texts stand here as they must read.
 TEST_F(Bridge, FailuresShowTheirTextAndChangeNothing) {
+    setup.options.language = "ko";
     constexpr auto general = "에러가 발생하였습니다.";
     constexpr auto no_friends = "카카오 친구를 불러오는 중 에러가 발생하였습니다.";
     const std::pair<const char*, const char*> cases[] = {
@@ -190,6 +190,7 @@ TEST_F(Bridge, FailuresShowTheirTextAndChangeNothing) {
 }
 
 TEST_F(Bridge, ALogoutAndAnUnregistrationEndTheGame) {
+    setup.options.language = "ko";
     for (const char* kind : {"logout", "unregister"}) {
         start_on_android();
         deliver(join(R"({"status": true, "name": ")", kind, R"("})"));

@@ -13,7 +13,9 @@ constexpr auto unexpected_error = "예기치 못한 에러가 발생하였습니
 
 class GameServer : public support::GameTest {
 protected:
+    // A Korean game, whose texts stand here as they must read.
     GameServer() {
+        setup.options.language = "ko";
         setup.options.platform = "iPhone OS";
         setup.options.host = LoopbackServer::host;
         setup.options.port = server.port();
