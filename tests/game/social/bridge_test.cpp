@@ -88,11 +88,13 @@ TEST_F(Bridge, AGuestPlaysUnderTheDeviceIdUntilALogin) {
 TEST_F(Bridge, TheGuestPromptIsSeenAboveStartAndAnswersWhereItIsSeen) {
     setup.options.platform = "iPhone OS";
     for (const int width : {480, 569, 711}) {
-        for (const char* language : {"en", "ko", "ja"}) {
-            const std::string where = join(width, " ", language);
+        for (const char* locale : {"en_US", "ko_KR", "ja_JP"}) {
+            const std::string where = join(width, " ", locale);
             setup.options.screen = {width, 320};
-            setup.options.language = language;
+            // The saved language leads the device's from the second start on.
+            set_setting("language", locale);
             to_lobby();
+            ASSERT_EQ(stored_setting("language"), locale) << where;
             deliver(R"({"name": "local_user", "type": "init"})");
 
             const std::vector<engine::Thing> things = screen();
