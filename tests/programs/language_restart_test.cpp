@@ -214,11 +214,11 @@ TEST_F(LanguageChange, BringsAWindowBackWhereItWasLeftInTheShapeItWasLeftIn) {
     const std::vector<std::string> arguments{"zephra-ninja", "--documents", fresh_saves().string(),
                                              "--resources", ZEPHRA_PROGRAMS "/resources"};
     Launched program{arguments, console};
+    fs::rename(folder, moved);
 
     ASSERT_NO_FATAL_FAILURE(choose_japanese(
         program, route, "search --name '^Zephra Ninja$' windowsize 1200 600 windowmove 100 150",
         {100, 150, 1200, 600}));
-    fs::rename(folder, moved);
     // The game fills the window's new shape, 2:1, from end to end.
     EXPECT_TRUE(starts_again_showing(program, {100, 150, 1200, 600}, [](const Bitmap& seen) {
         return is_lit(seen, 101, 450) && is_lit(seen, 1298, 450) && !is_lit(seen, 98, 450);
