@@ -27,6 +27,7 @@ constexpr engine::ScreenSize window_size{1280, 720};
 constexpr double pixels_a_unit = window_size.height / 320.0;
 constexpr std::string_view seen_training = "tutorial=true,";
 const std::string program_file = ZEPHRA_PROGRAMS "/zephra-ninja";
+const std::string resources = ZEPHRA_PROGRAMS "/resources";
 
 int count(const std::string& text, std::string_view part) {
     int found = 0;
@@ -212,7 +213,7 @@ TEST_F(LanguageChange, BringsAWindowBackWhereItWasLeftInTheShapeItWasLeftIn) {
     fs::copy_file(program_file, folder / "zephra-ninja");
     setenv("PATH", (folder.string() + ':' + std::getenv("PATH")).c_str(), 1);
     const std::vector<std::string> arguments{"zephra-ninja", "--documents", fresh_saves().string(),
-                                             "--resources", ZEPHRA_PROGRAMS "/resources"};
+                                             "--resources", resources};
     Launched program{arguments, console};
     fs::rename(folder, moved);
 

@@ -10,6 +10,8 @@ namespace {
 using programs::Geometry;
 using programs::is_lit;
 
+const std::string program_file = ZEPHRA_PROGRAMS "/zephra-ninja";
+
 struct Opening {
     engine::ScreenSize display;
     const char* screen;
@@ -49,9 +51,8 @@ TEST(OpenedWindow, FitsTheDisplayInTheShapeAskedForAndShowsTheGameInThatShape) {
         const std::filesystem::path saves = scratch.path() / "saves";
         std::filesystem::create_directory(saves);
         std::ofstream{saves / "data.txt"} << "tutorial=true,";
-        programs::Launched program{
-            {ZEPHRA_PROGRAMS "/zephra-ninja", "--documents", saves.string(), "--screen", opening.screen},
-            scratch.path() / "console"};
+        programs::Launched program{{program_file, "--documents", saves.string(), "--screen", opening.screen},
+                                   scratch.path() / "console"};
 
         Geometry window;
         EXPECT_TRUE(programs::eventually([&] {
