@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 
 #include "app/start_up.hpp"
@@ -11,20 +12,22 @@
 
 namespace {
 
-/// Full screen, the game takes the display's shape; the window keeps the size asked for, for when it leaves.
-platform::Content content_for(const engine::Options& options, bool fullscreen) {
+/// The game takes the shape of the screen that it comes to: the window's, which keeps its shape when it is
+/// too large for the display, or full screen the display's.
+platform::Content content_for(const engine::Options& options, const platform::WindowState& window) {
     engine::Options shaping = options;
-    if (fullscreen) shaping.screen = platform::display_size();
+    shaping.screen = window.fullscreen ? platform::display_size(window) : window.size;
     return zephra::content_for(shaping);
 }
 
-/// Whether the game asked to start again. By the time this returns, the game has let go of its saves, its
-/// window and its sound card. Should it fail, `alert_ok` becomes its button in the game's language, if the
-/// game got as far as reading that.
-bool play(const engine::Options& options, bool fullscreen, std::string& alert_ok) {
-    const platform::Content content = content_for(options, fullscreen);
+/// Where the game left its window, if it asked to start again. By the time this returns, the game has let
+/// go of its saves, its window and its sound card. Should it fail, `alert_ok` becomes its button in the
+/// game's language, if the game got as far as reading that.
+std::optional<platform::WindowState> play(const engine::Options& options, const platform::WindowState& window,
+                                          std::string& alert_ok) {
+    const platform::Content content = content_for(options, window);
     const std::uint64_t seed = std::random_device{}();
-    platform::Desktop desktop{zephra::game_title, zephra::game_icon, options, content, seed, fullscreen};
+    platform::Desktop desktop{zephra::game_title, zephra::game_icon, options, window, content, seed};
     zephra::Game game{desktop.engine, options};
     try {
         zephra::launch(game);
@@ -33,7 +36,8 @@ bool play(const engine::Options& options, bool fullscreen, std::string& alert_ok
         alert_ok = zephra::alert_ok(game);
         throw;
     }
-    return desktop.device.wants_restart();
+    if (!desktop.device.wants_restart()) return std::nullopt;
+    return desktop.window.state();
 }
 
 // Whoever starts the game from the desktop sees no standard error, so what stops it is shown as an error
@@ -45,12 +49,16 @@ void show_failure(const std::string& message, const std::string& button) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A new start comes back as the player left the game, whatever the arguments asked of the first.
+    const std::optional<platform::WindowState> left_behind = platform::take_window_left_behind();
     bool fullscreen = false;
     std::string alert_ok;
     // Once `play` returns the game has let go of everything, and a failed new start is shown like any other.
-    const auto program = [argv, &fullscreen, &alert_ok](const engine::Options& options) {
+    const auto program = [argv, &left_behind, &fullscreen, &alert_ok](const engine::Options& options) {
         alert_ok = zephra::alert_ok(options.language);
-        if (play(options, fullscreen, alert_ok)) platform::start_again(argv);
+        const platform::WindowState asked{.size = options.screen, .fullscreen = fullscreen};
+        if (const auto window = play(options, left_behind.value_or(asked), alert_ok))
+            platform::start_again(argv, *window);
     };
     return platform::run_program(
         {argv, argv + argc}, "Zephra Ninja, a one-touch runner.", program, {},

@@ -16,10 +16,10 @@ std::unique_ptr<engine::Speaker> speaker_or_silence(const engine::Files& files, 
 
 }  // namespace
 
-Desktop::Desktop(const char* title, const char* icon, const engine::Options& options, const Content& content,
-                 std::uint64_t seed, bool fullscreen)
+Desktop::Desktop(const char* title, const char* icon, const engine::Options& options,
+                 const WindowState& opening, const Content& content, std::uint64_t seed)
     : files(open_directories(options)),
-      window(Window::Place::desktop, title, options.screen, content, fullscreen),
+      window(Window::Place::desktop, title, opening, content),
       gallery(files, Gallery::Decoding::ahead),
       device(options, files),
       speaker(speaker_or_silence(files, device)),

@@ -15,8 +15,8 @@ namespace platform {
 struct Desktop {
     /// Throws when there is no display, or a directory cannot be used. `icon` is a picture among the
     /// resources.
-    Desktop(const char* title, const char* icon, const engine::Options& options, const Content& content,
-            std::uint64_t seed, bool fullscreen = false);
+    Desktop(const char* title, const char* icon, const engine::Options& options, const WindowState& opening,
+            const Content& content, std::uint64_t seed);
 
     const engine::Files files;
     Window window;

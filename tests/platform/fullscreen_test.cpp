@@ -49,7 +49,7 @@ struct FullScreen : support::RigTest {
     void play(engine::ScreenSize display, const std::vector<std::function<void()>>& steps) {
         const harness::VirtualDisplay server{display};
         documents();
-        Desktop desktop{"test", zephra::game_icon, setup.options, content, 1};
+        Desktop desktop{"test", zephra::game_icon, setup.options, {setup.options.screen}, content, 1};
         engine::Engine& live = desktop.engine;
 
         build_scene(live, taps);

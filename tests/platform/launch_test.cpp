@@ -58,18 +58,15 @@ TEST(Content, FollowsTheDeviceClass) {
     EXPECT_THAT(content("iPad4,1", 2048, 1536), testing::FieldsAre(engine::Vec2{480, 320}, letterbox));
     EXPECT_THAT(content("iPhone", 1136, 640), testing::FieldsAre(engine::Vec2{568, 320}, fill));
     EXPECT_THAT(content("iPod touch", 960, 640), testing::FieldsAre(engine::Vec2{480, 320}, letterbox));
-    EXPECT_THAT(content("Desktop", 720, 1280),
+    EXPECT_THAT(content("Desktop", 1280, 720),
                 testing::FieldsAre(engine::Vec2{320.0 * 1280 / 720, 320}, letterbox));
 }
 
 TEST(Content, IsNeverNarrowerThanTheNarrowestLayout) {
-    const std::pair<engine::ScreenSize, double> widths[] = {{{1280, 1024}, 480},
-                                                            {{1024, 768}, 480},
-                                                            {{960, 720}, 480},
-                                                            {{768, 1024}, 480},
-                                                            {{960, 640}, 480},
-                                                            {{1680, 1050}, 512},
-                                                            {{2560, 1080}, 320.0 * 2560 / 1080}};
+    const std::pair<engine::ScreenSize, double> widths[] = {
+        {{1280, 1024}, 480}, {{1024, 768}, 480},  {{960, 720}, 480},
+        {{768, 1024}, 480},  {{720, 1280}, 480},  {{500, 2000}, 480},
+        {{960, 640}, 480},   {{1680, 1050}, 512}, {{2560, 1080}, 320.0 * 2560 / 1080}};
     for (const auto& [screen, width] : widths) {
         EXPECT_THAT(zephra::content_for({.screen = screen, .model = "Desktop"}),
                     testing::FieldsAre(engine::Vec2{width, 320}, Scaling::letterbox))

@@ -33,7 +33,7 @@ struct RealWindow : support::RigTest {
         const harness::VirtualDisplay display;
         const engine::Files files{documents(), setup.options.resources};
         const Content content = zephra::content_for(setup.options);
-        Window window{Window::Place::desktop, "test", setup.options.screen, content};
+        Window window{Window::Place::desktop, "test", {setup.options.screen}, content};
         Gallery gallery{files, Gallery::Decoding::ahead};
         DesktopDevice desktop{setup.options, files};
         SilentSpeaker speaker{files};
@@ -74,7 +74,9 @@ TEST_F(RealWindow, RunsSilentWithoutASoundCard) {
     setenv("ALSOFT_DRIVERS", "no-such-card", 1);
     setup.options.documents = documents();
     testing::internal::CaptureStdout();
-    Desktop desktop{"test", zephra::game_icon, setup.options, zephra::content_for(setup.options), 1};
+    Desktop desktop{
+        "test", zephra::game_icon, setup.options, {setup.options.screen}, zephra::content_for(setup.options),
+        1};
     engine::Audio& audio = desktop.engine.audio;
     const engine::Source source = audio.play(audio.load("music/play1.mp3"), {.loop = true});
     for (int frame = 0; frame < 10; ++frame) desktop.engine.step();

@@ -1,110 +1,38 @@
 // A language chosen in the options, in the real program in a real window on an X server of its own; the same
 // game in-process tells where to click and what each step should look like.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
-#include <thread>
 
 #include "harness/virtual_display.hpp"
-#include "platform/video/png.hpp"
+#include "launched.hpp"
+#include "platform/video/viewport.hpp"
 #include "support/game_test.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using engine::Rect;
 using engine::Vec2;
 using nlohmann::json;
 using platform::Bitmap;
+using programs::Geometry;
+using programs::is_lit;
+using programs::Launched;
+using programs::read_file;
 using testing::HasSubstr;
 
 constexpr engine::ScreenSize window_size{1280, 720};
 constexpr double pixels_a_unit = window_size.height / 320.0;
 constexpr std::string_view seen_training = "tutorial=true,";
-
-std::string read_file(const fs::path& file) {
-    std::ostringstream text;
-    text << std::ifstream{file}.rdbuf();
-    return text.str();
-}
+const std::string program_file = ZEPHRA_PROGRAMS "/zephra-ninja";
+const std::string resources = ZEPHRA_PROGRAMS "/resources";
 
 int count(const std::string& text, std::string_view part) {
     int found = 0;
     for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++found;
     return found;
-}
-
-/// The program in the background, its console in a file.
-class Launched {
-public:
-    Launched(const std::vector<std::string>& arguments, const fs::path& console) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, console.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        const int failure = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failure != 0) throw std::system_error{failure, std::generic_category(), arguments[0]};
-    }
-    Launched(const Launched&) = delete;
-    ~Launched() { stop(SIGKILL); }
-
-    /// What the process now runs with.
-    std::vector<std::string> arguments() const {
-        const std::string line = read_file(fs::path{"/proc"} / std::to_string(pid_) / "cmdline");
-        std::vector<std::string> split;
-        for (std::istringstream parts{line}; std::getline(parts, split.emplace_back(), '\0');) {
-        }
-        split.pop_back();
-        return split;
-    }
-
-    bool running() {
-        int status = 0;
-        if (pid_ == 0 || waitpid(pid_, &status, WNOHANG) == 0) return pid_ != 0;
-        ended(status);
-        return false;
-    }
-
-    /// The exit code, or -1 after a signal.
-    int stop(int signal = SIGTERM) {
-        if (pid_ != 0) {
-            kill(pid_, signal);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-            ended(status);
-        }
-        return code_;
-    }
-
-private:
-    void ended(int status) {
-        pid_ = 0;
-        code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    pid_t pid_ = 0;
-    int code_ = -1;
-};
-
-bool eventually(const std::function<bool()>& holds) {
-    // A start of the real program can take long on a busy machine.
-    const auto limit = std::chrono::steady_clock::now() + 60s;
-    for (; std::chrono::steady_clock::now() < limit; std::this_thread::sleep_for(200ms)) {
-        if (holds()) return true;
-    }
-    return false;
 }
 
 void shell(const std::string& command) {
@@ -134,8 +62,9 @@ std::pair<int, int> differences(const Bitmap& one, const Bitmap& other, const st
 }
 
 bool looks_alike(const Bitmap& one, const Bitmap& other, const std::vector<Rect>& parts) {
+    if (one.width != other.width || one.height != other.height) return false;
     const auto [differ, compared] = differences(one, other, parts);
-    return one.width == other.width && one.height == other.height && differ * 100 <= compared;
+    return differ * 100 <= compared;
 }
 
 struct LanguageChange : support::GameTest {
@@ -158,6 +87,13 @@ struct LanguageChange : support::GameTest {
         std::vector<Rect> parts;
     };
 
+    /// What the program's first start should show on the way to Japanese.
+    struct Route {
+        Bitmap english;
+        std::vector<Rect> faces;
+        std::vector<Step> steps;
+    };
+
     /// Clicks through the options to the Japanese button in-process, and notes each step.
     std::vector<Step> steps_to_japanese() {
         std::vector<Step> steps;
@@ -170,24 +106,68 @@ struct LanguageChange : support::GameTest {
         return steps;
     }
 
-    Bitmap photograph() {
-        const fs::path file = scratch.path() / "photo.png";
-        shell("import -window root " + file.string());
-        return platform::load_png(file);
-    }
+    Bitmap photograph() { return programs::photograph(scratch.path() / "photo.png"); }
 
-    /// Whether the window comes to look so while the program runs.
+    /// Whether the game's window comes to look so while the program runs.
     bool comes_to_show(Launched& program, const Bitmap& expected, const std::vector<Rect>& parts) {
-        return eventually([&] { return !program.running() || looks_alike(photograph(), expected, parts); }) &&
+        return programs::eventually([&] {
+                   return !program.running() ||
+                          looks_alike(programs::cut(photograph(), programs::game_window()), expected, parts);
+               }) &&
                program.running();
     }
 
+    /// Whether the program comes to have started twice, with its window so and its display so.
+    bool starts_again_showing(Launched& program, const Geometry& window,
+                              const std::function<bool(const Bitmap&)>& sight) {
+        return programs::eventually([&] {
+                   return !program.running() || (count(read_file(console), "login : ") == 2 &&
+                                                 programs::game_window() == window && sight(photograph()));
+               }) &&
+               program.running();
+    }
+
+    /// At that point of the first start's game, wherever its window is and whatever its size.
     void click(Vec2 at) {
-        shell("xdotool mousemove " + std::to_string(std::lround(at.x * pixels_a_unit)) + ' ' +
-              std::to_string(std::lround(at.y * pixels_a_unit)) + " click 1");
+        const Geometry window = programs::game_window();
+        const platform::Viewport viewport{{{game().W, 320}}, {1.0 * window.width, 1.0 * window.height}};
+        const Vec2 pixel = viewport.to_screen(at);
+        shell("xdotool mousemove " + std::to_string(window.x + std::lround(pixel.x)) + ' ' +
+              std::to_string(window.y + std::lround(pixel.y)) + " click 1");
+    }
+
+    /// Clicks through the options to Japanese in the program's first window, which `leave` then changes as
+    /// a player would, until it is `left`, before the last click.
+    void choose_japanese(Launched& program, const Route& route, const std::string& leave,
+                         const Geometry& left) {
+        const std::vector<Step>& steps = route.steps;
+        ASSERT_TRUE(comes_to_show(program, route.english, route.faces)) << read_file(console);
+        for (const Step& step : std::span{steps}.first(steps.size() - 1)) {
+            click(step.click);
+            ASSERT_TRUE(comes_to_show(program, step.then, step.parts)) << read_file(console);
+        }
+        shell("xdotool " + leave);
+        ASSERT_TRUE(programs::eventually([&] { return programs::game_window() == left; }));
+        click(steps.back().click);
+    }
+
+    /// The saves of a player who has seen the training.
+    fs::path fresh_saves() {
+        const fs::path saves = scratch.path() / "saves";
+        fs::create_directories(saves);
+        std::ofstream{saves / "data.txt"} << seen_training;
+        return saves;
+    }
+
+    Route route_to_japanese() {
+        to_lobby();
+        Route route{.english = capture(), .faces = localised_faces()};
+        route.steps = steps_to_japanese();
+        return route;
     }
 
     harness::TempDirectory scratch;
+    const fs::path console = scratch.path() / "console";
 };
 
 TEST_F(LanguageChange, StartsTheProgramAgainWithItsArgumentsInTheSavedLanguage) {
@@ -202,11 +182,8 @@ TEST_F(LanguageChange, StartsTheProgramAgainWithItsArgumentsInTheSavedLanguage) 
     ASSERT_FALSE(looks_alike(english, steps.back().then, faces));
 
     const harness::VirtualDisplay display;
-    const fs::path saves = scratch.path() / "saves", console = scratch.path() / "console";
-    fs::create_directory(saves);
-    std::ofstream{saves / "data.txt"} << seen_training;
+    const fs::path saves = fresh_saves();
     // The device's language leads only a first start; after that the saved one does.
-    const std::string program_file = ZEPHRA_PROGRAMS "/zephra-ninja";
     const std::vector<std::string> arguments{
         program_file, "--documents", saves.string(), "--screen", "1280x720", "--language", "en"};
     Launched program{arguments, console};
@@ -220,10 +197,60 @@ TEST_F(LanguageChange, StartsTheProgramAgainWithItsArgumentsInTheSavedLanguage) 
     EXPECT_EQ(count(started_twice, "login : "), 2) << started_twice;
     EXPECT_EQ(count(started_twice, "language : en"), 1) << started_twice;
     EXPECT_EQ(program.arguments(), arguments);
+    EXPECT_EQ(program.name(), "zephra-ninja");
     EXPECT_THAT(read_file(saves / "data.txt"), HasSubstr("language=ja_JP,"));
 
     EXPECT_EQ(program.stop(), 0);
     EXPECT_EQ(count(read_file(console), "login : "), 2);
+}
+
+TEST_F(LanguageChange, BringsAWindowBackWhereItWasLeftInTheShapeItWasLeftIn) {
+    const Route route = route_to_japanese();
+    const harness::VirtualDisplay display{{1920, 1080}};
+    // Started from the PATH, and moved while it runs.
+    const fs::path folder = scratch.path() / "bin", moved = scratch.path() / "moved";
+    fs::create_directory(folder);
+    fs::copy_file(program_file, folder / "zephra-ninja");
+    setenv("PATH", (folder.string() + ':' + std::getenv("PATH")).c_str(), 1);
+    const std::vector<std::string> arguments{"zephra-ninja", "--documents", fresh_saves().string(),
+                                             "--resources", resources};
+    Launched program{arguments, console};
+    fs::rename(folder, moved);
+
+    ASSERT_NO_FATAL_FAILURE(choose_japanese(
+        program, route, "search --name '^Zephra Ninja$' windowsize 1200 600 windowmove 100 150",
+        {100, 150, 1200, 600}));
+    // The game fills the window's new shape, 2:1, from end to end.
+    EXPECT_TRUE(starts_again_showing(program, {100, 150, 1200, 600}, [](const Bitmap& seen) {
+        return is_lit(seen, 101, 450) && is_lit(seen, 1298, 450) && !is_lit(seen, 98, 450);
+    })) << read_file(console);
+    EXPECT_EQ(program.arguments(), arguments);
+    EXPECT_EQ(program.name(), "zephra-ninja");
+    EXPECT_EQ(program.file(), moved / "zephra-ninja");
+}
+
+TEST_F(LanguageChange, BringsAFullScreenGameBackFullScreenAndF11GivesItsWindowBack) {
+    const Route route = route_to_japanese();
+    const harness::VirtualDisplay display{{2560, 1080}};
+    // Started through a path from where it was started.
+    const std::vector<std::string> arguments{"./zephra-ninja", "--documents", fresh_saves().string()};
+    Launched program{arguments, console, ZEPHRA_PROGRAMS};
+
+    ASSERT_NO_FATAL_FAILURE(choose_japanese(program, route, "key F11", {0, 0, 2560, 1080}));
+    // In the display's shape.
+    EXPECT_TRUE(starts_again_showing(program, {0, 0, 2560, 1080}, [](const Bitmap& seen) {
+        return is_lit(seen, 0, 540) && is_lit(seen, 2559, 540) && is_lit(seen, 1280, 0) &&
+               is_lit(seen, 1280, 1079);
+    })) << read_file(console);
+    EXPECT_EQ(program.name(), "zephra-ninja");
+
+    // The window that it was before, in the middle, with the same picture 540 high between bars.
+    shell("xdotool key F11");
+    EXPECT_TRUE(starts_again_showing(program, {640, 180, 1280, 720}, [](const Bitmap& seen) {
+        return !is_lit(seen, 1280, 262) && is_lit(seen, 1280, 278) && is_lit(seen, 1280, 802) &&
+               !is_lit(seen, 1280, 818);
+    }));
+    EXPECT_EQ(program.arguments(), arguments);
 }
 
 TEST_F(LanguageChange, LeavesDriveEndedWithTheExitEvent) {

@@ -32,7 +32,7 @@ void skip_tutorial(const std::filesystem::path& documents) {
 
 Player::Player(engine::Options options)
     : options_(with_documents(std::move(options), documents_.path())),
-      desktop_(game_title, game_icon, options_, content_for(options_), seed),
+      desktop_(game_title, game_icon, options_, {options_.screen}, content_for(options_), seed),
       game_(desktop_.engine, options_) {
     launch(game_);
     game_.engine.errors.on_error([this](const std::string& message) { error_ = message; });

@@ -184,8 +184,8 @@ Thing Rig::locate(std::string_view what) {
 platform::Bitmap Rig::capture() {
     auto& window = machine().window;
     if (!window)
-        window.emplace(platform::Window::Place::offscreen, zephra::game_title, setup.options.screen,
-                       machine().content);
+        window.emplace(platform::Window::Place::offscreen, zephra::game_title,
+                       platform::WindowState{setup.options.screen}, machine().content);
     window->draw(engine().display.draw_list());
     return window->capture();
 }

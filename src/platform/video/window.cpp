@@ -47,10 +47,44 @@ SDL_Rect bounds_of_display(int display) {
     return bounds;
 }
 
+SDL_Rect usable_bounds_of_display(int display) {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) fail(SDL_GetError());
+    return bounds;
+}
+
+/// The display that holds most of that area, or is nearest to it.
+int display_holding(const SDL_Rect& area) {
+    return std::max(SDL_GetRectDisplayIndex(&area), 0);
+}
+
+/// As large as it was asked to be, or the most of that shape that the area holds.
+engine::ScreenSize fitted(engine::ScreenSize size, const SDL_Rect& area) {
+    const double shrink =
+        std::min({1.0, static_cast<double>(area.w) / size.width, static_cast<double>(area.h) / size.height});
+    return {std::max(1, static_cast<int>(std::lround(size.width * shrink))),
+            std::max(1, static_cast<int>(std::lround(size.height * shrink)))};
+}
+
+/// Where a window goes out of full screen. On the desktop it fits the usable area of its display, so that
+/// nothing of the game lies beyond the display or under a panel.
+SDL_Rect windowed_area(Window::Place place, const WindowState& state) {
+    if (place == Window::Place::offscreen)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, state.size.width, state.size.height};
+    if (found_no_display()) fail("there is no display");
+    if (const auto corner = state.corner) {
+        const SDL_Rect asked{corner->x, corner->y, state.size.width, state.size.height};
+        const auto [width, height] = fitted(state.size, usable_bounds_of_display(display_holding(asked)));
+        return {corner->x, corner->y, width, height};
+    }
+    const SDL_Rect usable = usable_bounds_of_display(0);
+    const auto [width, height] = fitted(state.size, usable);
+    return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
+}
+
 // Full screen is asked of the window manager, and where there is none, SDL reports the display's size while
 // the window keeps its own. Laid over the display first, the window fills it either way.
 SDL_Window* open_window(const char* title, const SDL_Rect& place, bool fullscreen) {
-    if (found_no_display()) fail("there is no display");
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Asking for OpenGL at once spares the renderer making the window a second time.
@@ -74,16 +108,33 @@ engine::Vec2 to_vec(int x, int y) {
 }  // namespace
 
 struct Window::Inside {
-    Inside(Place place, const char* title, engine::ScreenSize size, bool fullscreen)
+    Inside(Place place, const char* title, const WindowState& state)
         : video(place),
-          windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height},
-          window(open_window(title, fullscreen ? bounds_of_display(0) : windowed, fullscreen)),
+          windowed(windowed_area(place, state)),
+          window(open_window(title,
+                             state.fullscreen ? bounds_of_display(display_holding(windowed)) : windowed,
+                             state.fullscreen)),
           sdl(open_renderer(window.get())),
           renderer(sdl.get()) {}
 
     void place(const SDL_Rect& area) const {
         SDL_SetWindowSize(window.get(), area.w, area.h);
         SDL_SetWindowPosition(window.get(), area.x, area.y);
+    }
+
+    /// Where the window is, as `place` takes it.
+    SDL_Rect area() const {
+        SDL_Rect area{0, 0, 0, 0};
+        SDL_GetWindowPosition(window.get(), &area.x, &area.y);
+        SDL_GetWindowSize(window.get(), &area.w, &area.h);
+        // Under a window manager, SDL places the window by its frame but reports where its inside is: left as
+        // it is, the window would creep by its title bar at every return.
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window.get(), &top, &left, nullptr, nullptr) == 0) {
+            area.x -= left;
+            area.y -= top;
+        }
+        return area;
     }
 
     engine::ScreenSize pixels() const {
@@ -99,8 +150,8 @@ struct Window::Inside {
     Renderer renderer;
 };
 
-Window::Window(Place place, const char* title, engine::ScreenSize size, Content content, bool fullscreen)
-    : inside_(std::make_unique<Inside>(place, title, size, fullscreen)), content_(content) {
+Window::Window(Place place, const char* title, const WindowState& state, Content content)
+    : inside_(std::make_unique<Inside>(place, title, state)), content_(content) {
     // Keys are buttons here: an input method must not swallow Space.
     SDL_StopTextInput();
 }
@@ -145,22 +196,19 @@ void Window::toggle_fullscreen() {
         inside_->place(inside_->windowed);
         return;
     }
-    SDL_Rect& windowed = inside_->windowed;
-    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
-    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
-    // Under a window manager, SDL places the window by its frame but reports where its inside is: left as it
-    // is, the window would creep by its title bar at every return.
-    int top = 0, left = 0;
-    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
-        windowed.x -= left;
-        windowed.y -= top;
-    }
+    inside_->windowed = inside_->area();
     inside_->place(bounds_of_display(SDL_GetWindowDisplayIndex(window)));  // as when it opens full screen
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool Window::is_fullscreen() const {
     return (SDL_GetWindowFlags(inside_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+WindowState Window::state() const {
+    const bool fullscreen = is_fullscreen();
+    const SDL_Rect area = fullscreen ? inside_->windowed : inside_->area();
+    return {{area.w, area.h}, WindowState::Corner{area.x, area.y}, fullscreen};
 }
 
 engine::Vec2 Window::to_content(int x, int y) const {
@@ -183,10 +231,9 @@ engine::Millis Window::refresh_period() const {
     return engine::Millis{std::chrono::seconds{1}} / std::max(mode.refresh_rate, usual_refresh_rate);
 }
 
-engine::ScreenSize display_size() {
+engine::ScreenSize display_size(const WindowState& state) {
     const Video video{Window::Place::desktop};
-    if (found_no_display()) fail("there is no display");
-    const SDL_Rect bounds = bounds_of_display(0);
+    const SDL_Rect bounds = bounds_of_display(display_holding(windowed_area(Window::Place::desktop, state)));
     return {bounds.w, bounds.h};
 }
 

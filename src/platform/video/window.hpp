@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/display/graphics.hpp"
 #include "engine/options.hpp"
@@ -10,14 +11,27 @@
 
 namespace platform {
 
+/// Where a window is on the desktop, in the desktop's coordinates.
+struct WindowState {
+    struct Corner {
+        int x = 0, y = 0;
+    };
+
+    engine::ScreenSize size;  ///< out of full screen
+    /// The top left of its frame; without one, it is centred on the first display.
+    std::optional<Corner> corner;
+    bool fullscreen = false;
+};
+
 /// What the game is drawn on. Windows that are open together must all be on the desktop or all off it.
 class Window {
 public:
     enum class Place { desktop, offscreen };
 
-    /// Throws when it is meant for the desktop and there is no display. Opened full screen, it covers the
-    /// first display, and `size` is the window that it becomes when it leaves full screen.
-    Window(Place place, const char* title, engine::ScreenSize size, Content content, bool fullscreen = false);
+    /// Throws when it is meant for the desktop and there is no display. On the desktop it fits the usable
+    /// area of its display in the shape that it was asked for. Opened full screen, it covers that display,
+    /// and the window that it was asked to be is what it becomes when it leaves full screen.
+    Window(Place place, const char* title, const WindowState& state, Content content);
     ~Window();
 
     /// Throws once for each broken picture, naming it.
@@ -33,6 +47,8 @@ public:
     /// keeps its shape, letterboxed.
     void toggle_fullscreen();
     bool is_fullscreen() const;
+    /// As a new window should open to look the same.
+    WindowState state() const;
 
     /// From the coordinates of pointer events.
     engine::Vec2 to_content(int x, int y) const;
@@ -46,7 +62,7 @@ private:
     Content content_;
 };
 
-/// The size of the display that windows open on. Throws when there is none.
-engine::ScreenSize display_size();
+/// The size of the display that a window so placed opens on. Throws when there is none.
+engine::ScreenSize display_size(const WindowState& state);
 
 }  // namespace platform
