@@ -82,6 +82,11 @@ std::string GameTest::stored_setting(std::string_view key) {
     return value;
 }
 
+void GameTest::break_resource(const std::filesystem::path& file, std::optional<std::string_view> content) {
+    if (whole_resources_.empty()) whole_resources_ = setup.options.resources;
+    setup.options.resources = broken_.emplace_back(file, content, whole_resources_).path();
+}
+
 void GameTest::to_lobby() {
     set_setting("tutorial", "true");
     start();

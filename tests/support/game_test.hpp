@@ -1,9 +1,11 @@
 #pragma once
 
+#include <list>
 #include <string>
 #include <string_view>
 
 #include "harness/harness.hpp"
+#include "support/broken_resources.hpp"
 #include "support/rig_test.hpp"
 
 namespace support {
@@ -32,6 +34,10 @@ protected:
     // Empty when data.txt lacks the key.
     std::string stored_setting(std::string_view key);
 
+    // From the next start, the game reads its resources with that one file broken, and only that one: each
+    // call starts from the resources that the test first had. With no content the file is missing.
+    void break_resource(const std::filesystem::path& file, std::optional<std::string_view> content);
+
     // Starts, as a player who has seen the tutorial, and waits until the lobby takes taps.
     void to_lobby();
     // Taps and lets a panel's slide or a dialog's fade end.
@@ -42,6 +48,9 @@ protected:
 
 private:
     zephra::Database open_saves();
+
+    std::filesystem::path whole_resources_;
+    std::list<BrokenResources> broken_;  // the game that is still running reads the last
 };
 
 }  // namespace support

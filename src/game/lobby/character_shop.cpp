@@ -9,6 +9,7 @@
 #include "game/lobby/profile_panel.hpp"
 #include "game/lobby/purchases.hpp"
 #include "game/lobby/skill_shop.hpp"
+#include "game/rules/layout.hpp"
 #include "game/run/character_swap.hpp"
 #include "ui/modal.hpp"
 
@@ -41,7 +42,9 @@ void choose(Game& game, Character id) {
     draw_cards(game);
 }
 
+// One whose sheet cannot be read is not sold: he would be equipped, and no run could start with him.
 void buy(Game& game, Character id, Price price) {
+    read_runner_sheet(game, id);
     confirm_purchase(game, {ShopTab::character, character_name(game, id), price},
                      {.store = [&game, id] { store_character(game, id); },
                       .then = [&game, id] { purchase_character(game, id, true); }});

@@ -145,8 +145,11 @@ Millis present(const Show& show) {
 
 constexpr std::array steps{light_up, rise, take_the_stage, shake, burst, split, present};
 
+// The prize is stored before the show begins, so a step that fails, such as on a picture that cannot be
+// read, is named and the show goes on: stopped half way, its overlay would take every tap for good.
 void play_from(const Show& show, std::size_t step) {
-    const Millis wait = steps[step](show);
+    Millis wait = 0ms;
+    show.game.engine.errors.guard([&] { wait = steps[step](show); });
     if (step + 1 < steps.size()) show.game.timers.after(wait, [show, step] { play_from(show, step + 1); });
 }
 

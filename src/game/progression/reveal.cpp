@@ -125,8 +125,11 @@ void new_pet(Game& game, Pet id, std::string_view result_line) {
     Reveal& reveal = *game.reveal;
     reveal.has_pet = true;
     const engine::Vec2 place{game.W / 2 + 100, H / 2};
-    add_radiance(game, place);
-    add_pet_preview(game, reveal.content, id, place);
+    // The pet is the player's by now, and its card shows it: what cannot be read of its show is only named.
+    game.engine.errors.guard([&] {
+        add_radiance(game, place);
+        add_pet_preview(game, reveal.content, id, place);
+    });
     reveal.content.add_text(result_line, {.x = game.W / 2,
                                           .y = H - 35,
                                           .size = 16,

@@ -40,6 +40,7 @@ void change_pet_2(Game& game, std::optional<Pet> id) {
 // Pays for the pet as it will be, equips it and shows it in the detail popup.
 void pay_for_pet(Game& game, const OwnedPet& pet, Price price, const engine::Callback& also_store,
                  const engine::Callback& celebrate) {
+    read_pet_sheet(game, pet.item_id);
     const auto store = [&] {
         store_pet(game, pet);
         store_equipped(game, pet.item_id);
@@ -118,6 +119,7 @@ void purchase_pet(Game& game, Pet id) {
 }
 
 void select_pet(Game& game, std::optional<Pet> id) {
+    read_pet_sheet(game, id);
     store_equipped(game, id);
     play_sound(game, game.snd.purchase);
     change_pet_2(game, id);

@@ -18,6 +18,10 @@ constexpr double drift_height = 10;
 // the same distance on every width.
 constexpr double lobby_runner_x = 585;
 
+std::string sheet_of(Pet id) {
+    return join("nm_", text_of(id));
+}
+
 double lobby_x(const Game& game, double home_x) {
     const double beside = home_x - lobby_runner_x;
     return runner_home_x(game) + (game.state.reverse ? -beside : beside);
@@ -82,7 +86,7 @@ void fit_out(Game& game, const engine::SpriteFactory& sheet) {
 }
 
 void bring_on(Game& game, Pet id) {
-    engine::SpriteFactory sheet = game.engine.sprites.factory({join("nm_", text_of(id))});
+    engine::SpriteFactory sheet = game.engine.sprites.factory({sheet_of(id)});
     const auto pet = game.group_main.add_sprite(sheet, "idle", {.scale = pet_row(id).scale, .playing = true});
     pet.set_tag(BodyKind::pet, id);
     game.elements.pet = pet;
@@ -124,6 +128,10 @@ bool load_pet(Game& game, std::optional<Pet> id) {
     update_bonus_rates(game);
     if (game.state.play) skill_reset(game);
     return true;
+}
+
+void read_pet_sheet(Game& game, std::optional<Pet> id) {
+    if (id && id != game.state.selected_pet) game.engine.sprites.factory({sheet_of(*id)}).dispose();
 }
 
 engine::Vec2 pet_home(const Game& game) {

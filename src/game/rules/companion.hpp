@@ -9,6 +9,10 @@ namespace zephra {
 
 // False, and nothing done, when that pet is the one on show.
 bool load_pet(Game& game, std::optional<Pet> id);
+// Reads the sheet of a pet that is not on show, so that one that cannot be read is found before that pet is
+// paid for or stored as equipped: it would leave the lobby without a pet, and end every start after. Throws
+// std::runtime_error naming the file.
+void read_pet_sheet(Game& game, std::optional<Pet> id);
 void reset_pet(Game& game);
 
 // The five pets that walk beside the runner and can sit on its head. Badok, who runs ahead, is not one.

@@ -60,7 +60,14 @@ RunnerLayout createLayout(Game& game, Character id) {
             .crouch = build.crouch};
 }
 
+void read_runner_sheet(Game& game, Character id) {
+    engine::SpriteFactory& sheet = game.runner_sheets->loaded[id];
+    if (!sheet) sheet = game.engine.sprites.factory({text_of(id)});
+}
+
 void reserve_sheet(Game& game, std::optional<Character> id) {
+    // Before it is reserved: a partner who cannot be read would stop every swap after this one half way.
+    if (id) read_runner_sheet(game, *id);
     game.runner_sheets->reserved = id;
     hold_sheets(game, game.view_character);
 }

@@ -5,6 +5,7 @@
 #include "game/rules/character.hpp"
 #include "game/rules/companion.hpp"
 #include "game/rules/item.hpp"
+#include "game/rules/layout.hpp"
 #include "game/rules/pet_skills.hpp"
 #include "ui/effects.hpp"
 
@@ -83,9 +84,12 @@ void drop_out(Game& game, Millis delay, engine::Callback then) {
     game.swapping->preview = game.timers.after(delay, std::move(then));
 }
 
+Character partner_in_demo(const Game& game) {
+    return game.character == Character::dure ? Character::zephra : Character::dure;
+}
+
 void demo_partner(Game& game) {
-    const Character partner = game.character == Character::dure ? Character::zephra : Character::dure;
-    reset_character(game, partner, Swap::jump, true);
+    reset_character(game, partner_in_demo(game), Swap::jump, true);
     game.swapping->preview =
         game.timers.after(800ms, [&game] { reset_character(game, game.character, Swap::run, true); });
 }
@@ -93,6 +97,7 @@ void demo_partner(Game& game) {
 }  // namespace
 
 void reset_character(Game& game, Character id, Swap mode, bool chained) {
+    read_runner_sheet(game, id);
     if (!chained) updateMarker(game, id, !game.state.play);
     prepare_swap(game, id);
     switch (mode) {
@@ -115,6 +120,7 @@ bool is_swapping(Game& game) {
 }
 
 void demo_relay(Game& game) {
+    read_runner_sheet(game, partner_in_demo(game));
     drop_out(game, 300ms, [&game] { demo_partner(game); });
 }
 

@@ -4,6 +4,7 @@
 #include "game/lobby/character_card.hpp"
 #include "game/run/character_swap.hpp"
 #include "game/run/damage.hpp"
+#include "ui/reward.hpp"
 
 namespace zephra {
 namespace {
@@ -79,6 +80,57 @@ protected:
         return height;
     }
 };
+
+// The lobby's runner is taken away before the new one is made: he would be gone, and with him every START.
+TEST_F(CharacterTest, ARunnerWhoseSheetCannotBeReadIsNeitherSwappedInNorSold) {
+    const auto open_characters = [&] {
+        tap(locate("btn_chracter.png").box.center() - engine::Vec2{25, 0});
+        wait(1s);
+    };
+    struct Way {
+        const char* where;
+        bool owned;
+        std::function<void()> taps;
+    };
+    const Way ways[] = {
+        {"the character select", true,
+         [&] {
+             open_characters();
+             choose("btn/select.png");
+             choose("btn_exit.png");
+         }},
+        {"the relay's preview", true,
+         [&] {
+             choose("ready_start.png");
+             wait(1s);
+             tap(find_all(item_icon(RunItem::relay)).front().box.center());
+             choose("btn_exit.png");
+         }},
+        {"the character shop", false,
+         [&] {
+             open_characters();
+             tap(locate("Dure").box.center() + engine::Vec2{0, 68});  // the buy button beneath the name
+             wait(350ms);
+             if (shows("btn_check.png")) choose("btn_check.png");  // asked only of a sale that goes ahead
+             choose("btn_exit.png");
+         }},
+    };
+    for (const Way& way : ways) {
+        way.owned ? give(Character::dure) : sql("DELETE FROM item WHERE item_id = 'dure'");
+        break_resource("data/sheets/dure.json", "{");
+        set_player("use_star = 0, gold = 50000, gem = 100");
+        to_lobby();
+        way.taps();
+        EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("dure.json"))) << way.where;
+        wait(1s);
+        EXPECT_TRUE(stands()) << way.where;
+        EXPECT_EQ(game().character, Character::zephra) << way.where;
+        EXPECT_NE(stored_setting("equip_character"), "dure") << way.where;
+        EXPECT_EQ(stored("SELECT gold + gem FROM user"), 50100) << way.where;
+        EXPECT_EQ(stored("SELECT count(*) FROM item WHERE item_id = 'dure'"), way.owned) << way.where;
+        start_run();
+    }
+}
 
 TEST_F(CharacterTest, ACardSellsItsOwnNinjasAbility) {
     to_lobby();

@@ -120,6 +120,29 @@ TEST_F(ItemTest, TheRelayPartnerTakesOverAndTheRevivalBringsTheFirstRunnerBack) 
     EXPECT_EQ(owned(RunItem::revival), 1);
 }
 
+// Held for the run to come, he would break off every swap of the lobby's runner after this one.
+TEST_F(ItemTest, APartnerWhoseSheetCannotBeReadIsRefusedAndNotKeptInMind) {
+    give(RunItem::relay, 1);
+    give(RunItem::revival, 1);
+    give(Character::dure);
+    break_resource("data/sheets/dure.json", "{");
+    to_lobby();
+    choose("ready_start.png");
+    choose("start_btn.png");
+    tap("friend_select.png");
+    EXPECT_THAT(take_errors(), ElementsAre(HasSubstr("dure.json")));
+    EXPECT_EQ(stored("SELECT use_star FROM user"), 0);
+    EXPECT_EQ(owned(RunItem::relay), 1);
+
+    wait(1s);
+    tap_cell(RunItem::revival);
+    wait(2s);
+    EXPECT_TRUE(stands());
+    choose("start_btn.png");
+    tap("btn_singleplay.png");
+    EXPECT_TRUE(wait_until([&] { return state().play; }));
+}
+
 TEST_F(ItemTest, ARevivalIsOfferedEvenWithItsTickOff) {
     give(RunItem::revival, 1);
     set_setting("item_flag_revival", "false");

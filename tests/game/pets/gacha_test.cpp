@@ -145,6 +145,29 @@ TEST_F(GachaPanel, AFailedWriteChargesNothingAndGivesNothing) {
     expect_free_touch();
 }
 
+// The prize is stored before the show begins; a show stopped half way would hold the lobby under its overlay.
+TEST_F(GachaPanel, AShowThatCannotReadAPictureNamesItAndGoesOnWithoutIt) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"data/sheets/eff_ninmon.json", "{"},
+        {"data/sheets/nm_octo.json", "{"},
+        {"images/gacha/radiance.png", "not a picture"},
+    };
+    give(Pet::octo, 2, 7);
+    for (const auto& [path, content] : faults) {
+        break_resource(path, content);
+        begin("gold = 5000");
+        draw(Currency::gold, Pet::octo);
+        wait(show_time);
+        EXPECT_THAT(take_errors(), testing::ElementsAre(testing::HasSubstr(path))) << path;
+        EXPECT_TRUE(shows("Level 2 to 3! Its top level is now 8.")) << path;
+        EXPECT_EQ(gold(), 0);
+        EXPECT_EQ(stored_levels(Pet::octo), "3/8");
+        tap_overlay();
+        expect_free_touch();
+        sql("UPDATE item SET level = 2, max_level = 7 WHERE item_id = 'octo'");
+    }
+}
+
 TEST_F(GachaPanel, EveryRunItemIsAddedToThoseOwned) {
     for (const RunItem id : all_ids<RunItem>) give(id, 5);
     begin("gold = 30000");

@@ -156,6 +156,37 @@ TEST_F(Upgrades, AFailedWriteLeavesPetsAndWalletAsTheyWere) {
     expect_free_touch();
 }
 
+// Stored as equipped, a pet that cannot be shown would end every start after; in the lobby it leaves no pet,
+// and the way back from the next run would break off.
+TEST_F(Upgrades, APetWhoseSheetCannotBeReadIsNeitherEquippedNorSold) {
+    struct Attempt {
+        const char* sheet;
+        std::vector<const char*> taps;
+        bool from_the_book;
+    };
+    const Attempt attempts[] = {
+        {"data/sheets/nm_dasic.json", {"btn/select.png"}, false},
+        {"data/sheets/nm_dasic.json", {"Dasic", "btn/level_up.png"}, true},
+        {"data/sheets/nm_poong.json", {"Poong", "pay_btn.png"}, true},
+    };
+    give(Pet::dasic, 1, 16);
+    equip(Pet::octo);
+    for (const Attempt& attempt : attempts) {
+        break_resource(attempt.sheet, "{");
+        begin("gold = 1000, gem = 49");
+        attempt.from_the_book ? open_collection() : open_pet_select();
+        for (const char* what : attempt.taps) choose(what);
+        EXPECT_THAT(take_errors(), testing::ElementsAre(testing::HasSubstr(attempt.sheet)));
+        EXPECT_EQ(gold() + gems(), 1049);
+        EXPECT_EQ(stored("SELECT sum(level) FROM item"), 2);
+        EXPECT_EQ(stored_text("SELECT equip_pet FROM user"), "octo");
+        EXPECT_EQ(game().state.selected_pet, Pet::octo);
+        EXPECT_THAT(game().arr.arr_pet, SizeIs(2));
+    }
+    to_lobby();  // the saves still start a game
+    start_run();
+}
+
 TEST_F(Upgrades, TheResultScreenLevelsBothAndLeadsToTheShopWhenGoldIsOneShort) {
     for (const int left : {1499, 1999}) {
         equip(Pet::dragon_red, 1, 16);
