@@ -111,13 +111,13 @@ void add_flags(CLI::App& app, engine::Options& options) {
     const auto set_screen = [&options](const std::string& text) { options.screen = parse_screen(text); };
     const engine::ScreenSize usual;
 
+    const auto add_directory = [&app](const char* name, fs::path& directory, const char* help) {
+        app.add_option(name, directory, help)->type_name("DIR")->check(expect(is_path, "a directory"));
+    };
+
     app.set_version_flag("--version", std::string{"Zephra Ninja "} + build::version);
-    app.add_option("--documents", options.documents, "Where the saves are kept")
-        ->type_name("DIR")
-        ->check(expect(is_path, "a directory"));
-    app.add_option("--resources", options.resources, "Where the pictures, sounds and texts are")
-        ->type_name("DIR")
-        ->check(expect(is_path, "a directory"));
+    add_directory("--documents", options.documents, "Where the saves are kept");
+    add_directory("--resources", options.resources, "Where the pictures, sounds and texts are");
     app.add_option_function<std::string>("--screen", set_screen,
                                          "The screen's size in pixels, " + std::to_string(usual.width) + "x" +
                                              std::to_string(usual.height) + " by default")

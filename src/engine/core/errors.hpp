@@ -26,22 +26,14 @@ public:
 
     template <typename Function>
     void guard(Function&& function) noexcept {
-        try {
-            function();
-        } catch (...) {
-            report_current_exception();
-        }
+        run(function, &Errors::report_current_exception);
     }
 
     // For work that leaves the game unplayable if it stops half way, such as building a scene. What it
     // throws goes to no handler: from then on check() throws it as `Halted`. A guard() inside catches first.
     template <typename Function>
     void require(Function&& function) noexcept {
-        try {
-            function();
-        } catch (...) {
-            halt_on_current_exception();
-        }
+        run(function, &Errors::halt_on_current_exception);
     }
 
     // Throws `Halted`, with the first failure's message, once something required has failed.
@@ -50,6 +42,15 @@ public:
     }
 
 private:
+    template <typename Function>
+    void run(Function& function, void (Errors::*on_failure)() noexcept) noexcept {
+        try {
+            function();
+        } catch (...) {
+            (this->*on_failure)();
+        }
+    }
+
     void report_current_exception() noexcept;
     void halt_on_current_exception() noexcept;
 
