@@ -61,10 +61,7 @@ Goods gold(Game& game, double amount) {
 }
 
 Goods stars(Game& game, int count) {
-    return {.store =
-                [&game, count] {
-                    update_user(game, "plus_star = plus_star + :count", {{"count", count}});
-                },
+    return {.store = [&game, count] { add_bought_stars(game, count); },
             .then = [&game] { refresh_stars(game); }};
 }
 

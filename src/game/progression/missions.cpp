@@ -99,8 +99,7 @@ void pay(Game& game, const Reward& reward) {
     } else if (reward.reward_type == RewardType::ok) {
         change_wallet(game, {.gem = reward.reward});
     } else if (reward.reward_type == RewardType::star) {
-        update_user(game, "plus_star = :stars",
-                    {{"stars", game.userInfo.plus_star + to_count(reward.reward)}});
+        add_bought_stars(game, to_count(reward.reward));
         game.db.after_commit([&game] { refresh_stars(game); });
     } else if (reward.reward_type == RewardType::item && item) {
         store_items(game, *item, to_count(reward.reward));

@@ -80,6 +80,10 @@ bool spend_star(Game& game) {
     return true;
 }
 
+void add_bought_stars(Game& game, int count) {
+    update_user(game, "plus_star = max(plus_star, 0) + :count", {{"count", count}});
+}
+
 void schedule_stars_full(Game& game) {
     if (game.remain_star >= full_stars) return;
     game.device.cancel_notifications();

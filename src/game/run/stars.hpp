@@ -15,6 +15,10 @@ void start_star_timer(Game& game);
 // spent, when it cannot be written.
 bool spend_star(Game& game);
 
+// Stores `count` more bought stars inside the caller's transaction; a debt that a damaged save holds is
+// forgotten first, since it counts as none.
+void add_bought_stars(Game& game, int count);
+
 // Schedules the notification for the moment the stars are full; does nothing when they are.
 void schedule_stars_full(Game& game);
 

@@ -21,6 +21,8 @@ TEST(StarCount, FollowsFromTheRowAndTheClock) {
         {100, 3, 4, 6, 500, false},    {-1, 2, 0, 2, 1, false},        // the device clock was set back
         {-600, 2, 0, 2, 600, false},   {-36000, 2, 0, 0, 600, false},  // ten hours back: none, and no fewer
         {-36000, 2, 1, 1, 600, false},                                 // but a bought one stays
+        {now, 0, -5, 5, 600, true},                                    // a debt of bought ones is none
+        {700, 2, -9, 4, 500, false},
     };
     for (const auto& c : cases) {
         const UserInfo user{.start_time = now - c.ago, .use_star = c.used, .plus_star = c.bought};
@@ -44,6 +46,14 @@ protected:
         const engine::Rect box = locate(button).box;
         return std::ranges::any_of(
             find_all(count), [&](const engine::Thing& text) { return box.contains(text.box.center()); });
+    }
+    void buy_twelve() {
+        tap(game().elements.txt_star.screen_bounds().center());
+        wait(350ms);
+        choose("12 Stars");
+        choose("market/btn.png");
+        choose("btn_check.png");
+        ASSERT_TRUE(wait_until([&] { return shows("Purchase complete!"); }, 3s));
     }
 };
 
@@ -141,12 +151,7 @@ TEST_F(Stars, BoughtOnesOutlastAClockSetBack) {
     to_lobby();
     EXPECT_THAT(top_bar(), testing::StartsWith("3 "));
 
-    tap(game().elements.txt_star.screen_bounds().center());
-    wait(350ms);
-    choose("12 Stars");
-    choose("market/btn.png");
-    choose("btn_check.png");
-    ASSERT_TRUE(wait_until([&] { return shows("Purchase complete!"); }, 3s));
+    buy_twelve();
     EXPECT_EQ(stored("SELECT plus_star FROM user"), 15);
     EXPECT_EQ(game().remain_star, 15);
     EXPECT_THAT(top_bar(), testing::StartsWith("15 "));
@@ -159,6 +164,18 @@ TEST_F(Stars, BoughtOnesOutlastAClockSetBack) {
     EXPECT_EQ(game().remain_star, 14);
     EXPECT_EQ(stored("SELECT plus_star FROM user"), 14);
     EXPECT_EQ(stored("SELECT use_star FROM user"), 0);
+}
+
+// A damaged or edited save may owe bought stars: they count as none, beside the five that refill, and the
+// stars bought later are all there.
+TEST_F(Stars, ADebtOfBoughtOnesCountsAsNone) {
+    set_player("plus_star = -1000000000000, gem = 10");
+    to_lobby();
+    EXPECT_EQ(top_bar(), "5 MAX");
+
+    buy_twelve();
+    EXPECT_EQ(stored("SELECT plus_star FROM user"), 12);
+    EXPECT_EQ(top_bar(), "17 MAX");
 }
 
 TEST_F(Stars, WithNoneLeftStartLeadsToTheShop) {
