@@ -98,6 +98,14 @@ void slow_down(Game& game) {
     }
 }
 
+// The runner's box reaches 15 further to the left than its feet, so rising past the end of a platform can
+// open it where no foot comes down on it after. Drifting under the runner, as the lobby's floor does, it
+// would let it through; so it closes as soon as the runner meets it from above.
+void close_under_the_runner(Game& game, RunObject& platform) {
+    const bool from_above = game.runner.run.y() <= platform.node.y();
+    if (from_above && !is_carried(game.state)) platform.body().set_sensor(false);
+}
+
 }  // namespace
 
 void head_meets_platform(Game&, RunObject& platform) {
@@ -112,6 +120,7 @@ void land(Game& game, RunObject& platform) {
     // A rider's feet brush the ground as its mount rises or leaps, which must not throw it off.
     if (is_astride(game)) return;
     State& state = game.state;
+    close_under_the_runner(game, platform);
     const double fall_speed = game.runner.run.body().velocity().y;
     if (!is_carried(state)) regain_footing(game, platform, fall_speed);
     if ((state.game_over && !state.game_over_screen) || state.fly || state.action == Action::line) return;

@@ -63,7 +63,7 @@ bool is_placed_by_its_center(const PoolSpec& spec) {
     return spec.look == Look::gem || spec.look == Look::shuriken || spec.type == ObjectType::big_coin;
 }
 
-// A platform that has let the runner through stays open until a foot comes down on it or it is reused.
+// A platform that has let the runner through stays open until the runner comes down on it or it is reused.
 void carry_only_from_above(const Game& game, engine::PreCollision& contact) {
     if (contact.other.name<BodyKind>() != BodyKind::divud) return;
     if (contact.other.y() > contact.self.y() || game.state.ride_type == RideType::fly) {

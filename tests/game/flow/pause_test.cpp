@@ -138,6 +138,35 @@ TEST_F(Pause, TheLobbyCannotBePausedWhileTheRunsButtonFades) {
     expect_runner_on_the_floor();
 }
 
+// The previews of the relay and the revival drop the runner through the floor and throw one up through it
+// again, here at every moment of the floor's drift. A platform that the rising runner's box opened beyond
+// the reach of its feet used to drift under it and let it fall into the pit.
+TEST_F(Pause, TheLobbysRunnerStaysOnTheFloorThroughThePreviewsAfterARunLeftMidJump) {
+    maps.set_world(1, TestMap::flat(40));
+    begin_run();
+    ASSERT_TRUE(wait_until([&] { return game().state.current_stage.starts_with("2_"); }, 10s));
+    wait(200ms);
+    jump();
+    wait(250ms);
+    ASSERT_LT(game().runner.run.body().velocity().y, 0) << "still rising";
+    choose("btn_pause.png");
+    tap("btn_main.png");
+    for (int tap_on_the_way = 0; tap_on_the_way < 2; ++tap_on_the_way) {
+        wait(leaving_time / 3);
+        tap("btn_pause.png");
+    }
+    expect_lobby();
+
+    choose("ready_start.png");
+    constexpr int frames_of_drift = 48;  // the floor's pieces are 80 apart and drift by 100 a second
+    for (int lead = 0; lead < frames_of_drift; ++lead) {
+        wait(lead * engine::frame_time);
+        tap(lead % 2 == 0 ? "Revival" : "Relay");
+        wait(2500ms);
+        ASSERT_NEAR(game().runner.run.y() + game().runner.v_height_bottom, 290, 2) << lead;
+    }
+}
+
 TEST_F(Pause, NothingPausesARunWhoseTimeIsOut) {
     begin_run();
     game().state.game_time = 0.1;
