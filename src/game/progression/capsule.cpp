@@ -51,7 +51,7 @@ struct Show {
 
 Millis light_up(const Show& show) {
     constexpr auto time = 100ms;
-    show.game.tweens.to(show.capsule.glow.show(), {.scale = 1, .time = time, .ease = Ease::in_out_quad});
+    show.game.tweens.to(show.capsule.glow, {.scale = 1, .time = time, .ease = Ease::in_out_quad});
     return time;
 }
 
@@ -70,9 +70,8 @@ engine::Node the_double(const Show& show) {
 Millis take_the_stage(const Show& show) {
     constexpr auto time = 500ms;
     constexpr auto suspense = 500ms;
-    const engine::Node glow = show.capsule.glow;
+    show.game.tweens.to(show.capsule.glow, {.scale = glow_at_rest, .time = 200ms});
     darken_reveal(show.game);
-    show.game.tweens.to(glow, {.scale = glow_at_rest, .time = 200ms, .then = [glow] { glow.hide(); }});
     show.game.tweens.to(the_double(show), {.x = show.center().x,
                                            .y = show.center().y,
                                            .scale = close_up,
@@ -156,9 +155,9 @@ void play_from(const Show& show, std::size_t step) {
 }  // namespace
 
 Capsule make_capsule(engine::Group panel, std::string look, engine::Vec2 home) {
-    const auto glow = panel.add_image(
-        "images/gacha/glow.png",
-        {.x = home.x, .y = home.y + 52, .anchor = Anchor::bottom, .scale = glow_at_rest, .visible = false});
+    const auto glow =
+        panel.add_image("images/gacha/glow.png",
+                        {.x = home.x, .y = home.y + 52, .anchor = Anchor::bottom, .scale = glow_at_rest});
     const auto whole = panel.add_image(look + ".png", {.x = home.x, .y = home.y});
     return {.look = std::move(look), .whole = whole, .glow = glow};
 }

@@ -45,11 +45,19 @@ void store_prize(Game& game, const GachaResult& result) {
     update_mission(game, Division::accrue_gacha_use, 1, true);
 }
 
+// The glow lies under the capsule of the last draw, the gold one before the first.
+void light_stand(Game& game, Currency in_use) {
+    for (const Currency currency : all_ids<Currency>) {
+        game.gacha->capsules[currency].glow.set_visible(currency == in_use);
+    }
+}
+
 // The prize is the player's before the show begins, and whatever becomes of the show.
 void hand_over(Game& game, Currency currency, const GachaResult& result) {
     const auto* card = std::get_if<CardPrize>(&result);
     if (card) keep_pet(game, card->pet);
     for (Capsule& capsule : game.gacha->capsules) capsule.wobble.cancel();
+    light_stand(game, currency);
     show_gacha_result(game, game.gacha->capsules[currency], result, [&game] { open_gacha_panel(game); });
     if (!card) saveData(game);
 }
@@ -81,6 +89,7 @@ void create_gacha_panel(Game& game) {
     add_title(game, panel, "images/title/gacha.png");
     add_collection_button(game, panel, {284, 24});
     for (const Currency currency : all_ids<Currency>) add_stand(game, panel, currency);
+    light_stand(game, Currency::gold);
     game.elements.txt_desc_gacha =
         panel.add_text(game._s("gacha_desc_1"), {.x = 180, .y = 259, .size = 12, .max_width = 316});
 }

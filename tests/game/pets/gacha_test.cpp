@@ -49,6 +49,17 @@ protected:
     }
 
     void tap_overlay() { tap(engine::Vec2{game().W / 2, 20}); }
+
+    // The one glow on the screen: a tenth of its size, standing at the bottom of that capsule.
+    void expect_glow_at_rest_under(const char* capsule) {
+        const auto glows = find_all("gacha/glow.png");
+        ASSERT_THAT(glows, SizeIs(1));
+        const engine::Rect glow = glows.front().box;
+        const engine::Rect stand = locate(capsule).box;
+        EXPECT_NEAR(glow.width, 14, 1);
+        EXPECT_NEAR(glow.center().x, stand.center().x, 1);
+        EXPECT_NEAR(glow.bottom(), stand.bottom(), 5);
+    }
 };
 
 TEST_F(GachaPanel, TheExactPriceBuysAPetThatIsOwnedBeforeTheShowEnds) {
@@ -117,6 +128,19 @@ TEST_F(GachaPanel, ManyDrawsComeAtTheStatedOddsAndBringEveryRunItem) {
     EXPECT_THAT(items, SizeIs(id_count<RunItem>));
     EXPECT_EQ(gems(), 0);
     expect_free_touch();
+}
+
+TEST_F(GachaPanel, TheGlowRestsSmallUnderTheCapsuleOfTheLastDraw) {
+    begin("gem = 20");
+    expect_glow_at_rest_under("capsule_normal.png");
+
+    draw(Currency::gem, Pet::boson);
+    wait(100ms);
+    EXPECT_NEAR(locate("gacha/glow.png").box.width, 140, 1) << "it lights up for the draw";
+    wait(show_time);
+    tap_overlay();
+    wait(800ms);
+    expect_glow_at_rest_under("capsule_rich.png");
 }
 
 TEST_F(GachaPanel, OneLessChangesNothingAndLeadsToTheShop) {
