@@ -24,12 +24,12 @@ bool gone(const fs::path& pid_file) {
 }
 
 struct Children : testing::Test {
-    /// A program of that name ahead of the real ones, which notes its process id and then sleeps through
-    /// every request to end, after writing `says`.
+    /// A program of that name ahead of the real ones, which writes `says` and sleeps through every request to
+    /// end, from the moment that it has noted its process id.
     void put_stubborn(const std::string& name, const std::string& says = "") {
         const fs::path bin = scratch.path() / "bin";
         fs::create_directories(bin);
-        std::ofstream{bin / name} << "#!/bin/sh\necho $$ >'" << pid_file.string() << "'\ntrap '' TERM\n"
+        std::ofstream{bin / name} << "#!/bin/sh\ntrap '' TERM\necho $$ >'" << pid_file.string() << "'\n"
                                   << says << "exec sleep 600\n";
         fs::permissions(bin / name, fs::perms::owner_all);
         setenv("PATH", (bin.string() + ':' + path).c_str(), 1);
