@@ -1,6 +1,5 @@
 // Full screen in a real window, on a display wider than the window and of another shape.
 #include "config.hpp"
-#include "harness/virtual_display.hpp"
 #include "platform/desktop.hpp"
 #include "platform/main_loop.hpp"
 #include "platform/video/png.hpp"
@@ -26,9 +25,10 @@ void PrintTo(const Geometry& geometry, std::ostream* out) {
 
 /// Where the X server has the window, whatever SDL believes.
 Geometry window_geometry() {
-    const Owned<FILE, pclose> answer{popen("xdotool search --name '^test$' getwindowgeometry --shell", "r")};
+    int code = 0;
+    const std::string answer = output_of("xdotool search --name '^test$' getwindowgeometry --shell", code);
     Geometry geometry;
-    const int read = std::fscanf(answer.get(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &geometry.x,
+    const int read = std::sscanf(answer.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &geometry.x,
                                  &geometry.y, &geometry.width, &geometry.height);
     EXPECT_EQ(read, 4) << "xdotool found no window";
     return geometry;
@@ -47,7 +47,7 @@ struct FullScreen : support::RigTest {
     /// Plays the scene in a 1280 x 720 window on a display of `display`, and takes the steps half a second
     /// apart, each after the window has handled what the one before sent it.
     void play(engine::ScreenSize display, const std::vector<std::function<void()>>& steps) {
-        const harness::VirtualDisplay server{display};
+        const RealDisplay server{display};
         documents();
         Desktop desktop{"test", zephra::game_icon, setup.options, {setup.options.screen}, content, 1};
         engine::Engine& live = desktop.engine;
@@ -97,6 +97,19 @@ TEST_F(FullScreen, KeysFillTheDisplayAndGiveTheWindowBack) {
     const Bitmap photograph = load_png(documents() / "full.png");
     setup.options.screen = {1280, 720};
     EXPECT_EQ(count_differences(photograph, drawn_on(wide_display)), 0);
+}
+
+// SDL misses a move to where the window was before it first moved, and the top left corner is such a place.
+TEST_F(FullScreen, GivesAWindowMovedToTheCornerBackThere) {
+    for (const int corner : {0, 1}) {
+        std::vector<Geometry> seen;
+        const auto press = [] { shell("xdotool key F11"); };
+        const std::string move = "xdotool search --name '^test$' windowmove " + std::to_string(corner) + ' ' +
+                                 std::to_string(corner);
+        play(wide_display, {[&] { shell(move); }, press, press, [&] { seen.push_back(window_geometry()); }});
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_THAT(seen[0], FieldsAre(corner, corner, 1280, 720));
+    }
 }
 
 TEST_F(FullScreen, ATouchHeldAcrossTheChangeStillTaps) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "config.hpp"
 #include "harness/temp_directory.hpp"
 #include "platform/command_line.hpp"
@@ -62,16 +64,28 @@ TEST(Content, FollowsTheDeviceClass) {
                 testing::FieldsAre(engine::Vec2{320.0 * 1280 / 720, 320}, letterbox));
 }
 
-TEST(Content, IsNeverNarrowerThanTheNarrowestLayout) {
-    const std::pair<engine::ScreenSize, double> widths[] = {
-        {{1280, 1024}, 480}, {{1024, 768}, 480},  {{960, 720}, 480},
-        {{768, 1024}, 480},  {{720, 1280}, 480},  {{500, 2000}, 480},
-        {{960, 640}, 480},   {{1680, 1050}, 512}, {{2560, 1080}, 320.0 * 2560 / 1080}};
+/// The desktop's content for each screen is that wide, and letterboxed.
+void expect_desktop_widths(std::span<const std::pair<engine::ScreenSize, double>> widths) {
     for (const auto& [screen, width] : widths) {
         EXPECT_THAT(zephra::content_for({.screen = screen, .model = "Desktop"}),
                     testing::FieldsAre(engine::Vec2{width, 320}, Scaling::letterbox))
             << screen.width << 'x' << screen.height;
     }
+}
+
+TEST(Content, IsNeverNarrowerThanTheNarrowestLayout) {
+    const std::pair<engine::ScreenSize, double> widths[] = {
+        {{1280, 1024}, 480}, {{1024, 768}, 480},  {{960, 720}, 480},
+        {{768, 1024}, 480},  {{720, 1280}, 480},  {{500, 2000}, 480},
+        {{960, 640}, 480},   {{1680, 1050}, 512}, {{2560, 1080}, 320.0 * 2560 / 1080}};
+    expect_desktop_widths(widths);
+}
+
+// Where the scenery ends, the game does too.
+TEST(Content, IsNeverWiderThanTheScenery) {
+    const std::pair<engine::ScreenSize, double> widths[] = {
+        {{3840, 1080}, 320.0 * 3840 / 1080}, {{3954, 960}, 1318}, {{8192, 100}, 1318}};
+    expect_desktop_widths(widths);
 }
 
 TEST(Device, KeepsItsIdBesideTheSavesAndReplacesADamagedOne) {

@@ -1,7 +1,6 @@
 #include "platform/video/window.hpp"
 
 #include "config.hpp"
-#include "harness/virtual_display.hpp"
 #include "platform/desktop.hpp"
 #include "platform/device/desktop_device.hpp"
 #include "platform/main_loop.hpp"
@@ -30,7 +29,7 @@ struct RealWindow : support::RigTest {
     /// Plays the scene in a real window, runs `xdotool` on it, and photographs the display after the Escape
     /// key that must end those commands.
     Bitmap play(const std::string& xdotool) {
-        const harness::VirtualDisplay display;
+        const RealDisplay display;
         const engine::Files files{documents(), setup.options.resources};
         const Content content = zephra::content_for(setup.options);
         Window window{Window::Place::desktop, "test", {setup.options.screen}, content};
@@ -70,7 +69,7 @@ TEST_F(RealWindow, TakesAClickAndKeysAndShowsWhatTheRigDraws) {
 }
 
 TEST_F(RealWindow, RunsSilentWithoutASoundCard) {
-    const harness::VirtualDisplay display;
+    const RealDisplay display;
     setenv("ALSOFT_DRIVERS", "no-such-card", 1);
     setup.options.documents = documents();
     testing::internal::CaptureStdout();

@@ -7,7 +7,7 @@
 
 #include "engine/files.hpp"
 #include "harness/temp_directory.hpp"
-#include "harness/virtual_display.hpp"
+#include "platform/real_display.hpp"
 #include "platform/video/png.hpp"
 
 namespace {
@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 struct StartedFullScreen : testing::Test {
     harness::TempDirectory scratch;
-    const harness::VirtualDisplay display{{2560, 1080}};
+    const platform::RealDisplay display{{2560, 1080}};
 
     void SetUp() override {
         const std::string program = ZEPHRA_PROGRAMS "/zephra-ninja";
@@ -35,9 +35,8 @@ struct StartedFullScreen : testing::Test {
 
     /// Whether the game, which quits as a closed window does, ended well.
     bool quit() const {
-        int status = 0;
         kill(game, SIGTERM);
-        return waitpid(game, &status, 0) == game && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return platform::await_child(game, "the game", 30s) == 0;
     }
 
     /// Photographs the display until `sight` holds of it, for at most half a minute.
@@ -45,7 +44,7 @@ struct StartedFullScreen : testing::Test {
         const std::string file = (scratch.path() / "display.png").string();
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (std::chrono::steady_clock::now() < deadline) {
-            if (std::system(("import -window root " + file + " 2>/dev/null").c_str()) == 0 &&
+            if (platform::run("import -window root " + file + " 2>/dev/null") == 0 &&
                 sight(platform::load_png(file)))
                 return true;
             std::this_thread::sleep_for(250ms);
@@ -68,7 +67,7 @@ TEST_F(StartedFullScreen, TakesTheDisplaysShapeAndLetterboxesItInAWindow) {
         return is_lit(seen, 0, 540) && is_lit(seen, 2559, 540) && is_lit(seen, 1280, 0) &&
                is_lit(seen, 1280, 1079);
     }));
-    EXPECT_EQ(std::system("xdotool key F11"), 0);
+    EXPECT_EQ(platform::run("xdotool key F11"), 0);
     // A 1280 x 720 window in the middle, with the same picture 540 high between bars.
     EXPECT_TRUE(shows([](const platform::Bitmap& seen) {
         return !is_lit(seen, 300, 540) && is_lit(seen, 640, 540) && is_lit(seen, 1919, 540) &&

@@ -8,7 +8,7 @@
 
 #include "engine/files.hpp"
 #include "harness/temp_directory.hpp"
-#include "harness/virtual_display.hpp"
+#include "platform/real_display.hpp"
 #include "platform/video/png.hpp"
 
 namespace {
@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
-
-int shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 /// The share of pixels that are not black.
 double lit_share(const platform::Bitmap& picture) {
@@ -33,8 +28,8 @@ double lit_share(const platform::Bitmap& picture) {
 struct Installed : testing::Test {
     static void SetUpTestSuite() {
         const fs::path laid = root.path() / "laid";
-        ASSERT_EQ(shell("'" ZEPHRA_CMAKE "' --install '" ZEPHRA_BUILD "' --prefix '" + laid.string() +
-                        "' >/dev/null"),
+        ASSERT_EQ(platform::run("'" ZEPHRA_CMAKE "' --install '" ZEPHRA_BUILD "' --prefix '" + laid.string() +
+                                "' >/dev/null"),
                   0);
         fs::rename(laid, prefix);
     }
@@ -46,7 +41,7 @@ struct Installed : testing::Test {
 
 TEST_F(Installed, OffersTheGameToTheDesktopWithItsIcon) {
     const fs::path entry = prefix / "share/applications/zephra-ninja.desktop";
-    EXPECT_EQ(shell("desktop-file-validate '" + entry.string() + "'"), 0);
+    EXPECT_EQ(platform::run("desktop-file-validate '" + entry.string() + "'"), 0);
     const std::string text = files.read_resource(fs::relative(entry, root.path()).string());
     EXPECT_THAT(text, HasSubstr("\nExec=zephra-ninja\n"));
     EXPECT_THAT(text, HasSubstr("\nIcon=zephra-ninja\n"));
@@ -69,7 +64,7 @@ TEST_F(Installed, CarriesNoneOfTheBuildsOwnFiles) {
 }
 
 TEST_F(Installed, StartsFromAnywhereAndShowsItsPictures) {
-    const harness::VirtualDisplay display;
+    const platform::RealDisplay display;
     const std::string program = (prefix / "bin/zephra-ninja").string();
     const std::string saves = (root.path() / "saves").string();
     const pid_t game = fork();
@@ -88,16 +83,15 @@ TEST_F(Installed, StartsFromAnywhereAndShowsItsPictures) {
     double lit = 0;
     for (int look = 0; look < 300 && lit < 0.5; ++look) {
         std::this_thread::sleep_for(100ms);
-        if (shell("import -window root '" + screen.string() + "' 2>/dev/null") == 0)
+        if (platform::run("import -window root '" + screen.string() + "' 2>/dev/null") == 0)
             lit = lit_share(platform::load_png(screen));
     }
     // SDL takes SIGTERM for a close of the window.
     kill(game, SIGTERM);
-    int status = 0;
-    waitpid(game, &status, 0);
+    const int code = platform::await_child(game, "the installed game", 30s);
 
     EXPECT_GT(lit, 0.5);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << files.read_resource("err");
+    EXPECT_EQ(code, 0) << files.read_resource("err");
     EXPECT_TRUE(fs::exists(saves + "/data.db"));
 }
 

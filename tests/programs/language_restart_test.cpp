@@ -5,7 +5,6 @@
 #include <span>
 #include <sstream>
 
-#include "harness/virtual_display.hpp"
 #include "launched.hpp"
 #include "platform/video/viewport.hpp"
 #include "support/game_test.hpp"
@@ -17,6 +16,8 @@ using engine::Rect;
 using engine::Vec2;
 using nlohmann::json;
 using platform::Bitmap;
+using platform::RealDisplay;
+using platform::shell;
 using programs::Geometry;
 using programs::is_lit;
 using programs::Launched;
@@ -33,10 +34,6 @@ int count(const std::string& text, std::string_view part) {
     int found = 0;
     for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++found;
     return found;
-}
-
-void shell(const std::string& command) {
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 /// The middle of a picture, which its own face covers whatever moves behind it; cut to the screen.
@@ -181,7 +178,7 @@ TEST_F(LanguageChange, StartsTheProgramAgainWithItsArgumentsInTheSavedLanguage) 
     steps.back().parts = faces;
     ASSERT_FALSE(looks_alike(english, steps.back().then, faces));
 
-    const harness::VirtualDisplay display;
+    const RealDisplay display;
     const fs::path saves = fresh_saves();
     // The device's language leads only a first start; after that the saved one does.
     const std::vector<std::string> arguments{
@@ -206,7 +203,7 @@ TEST_F(LanguageChange, StartsTheProgramAgainWithItsArgumentsInTheSavedLanguage) 
 
 TEST_F(LanguageChange, BringsAWindowBackWhereItWasLeftInTheShapeItWasLeftIn) {
     const Route route = route_to_japanese();
-    const harness::VirtualDisplay display{{1920, 1080}};
+    const RealDisplay display{{1920, 1080}};
     // Started from the PATH, and moved while it runs.
     const fs::path folder = scratch.path() / "bin", moved = scratch.path() / "moved";
     fs::create_directory(folder);
@@ -229,9 +226,50 @@ TEST_F(LanguageChange, BringsAWindowBackWhereItWasLeftInTheShapeItWasLeftIn) {
     EXPECT_EQ(program.file(), moved / "zephra-ninja");
 }
 
+// SDL misses a move to where the window was before it first moved, and the top left corner is such a place.
+TEST_F(LanguageChange, BringsAWindowMovedToTheCornerBackThere) {
+    const Route route = route_to_japanese();
+    const RealDisplay display{{1920, 1080}};
+    Launched program{{program_file, "--documents", fresh_saves().string()}, console};
+
+    ASSERT_NO_FATAL_FAILURE(
+        choose_japanese(program, route, "search --name '^Zephra Ninja$' windowmove 0 0", {0, 0, 1280, 720}));
+    EXPECT_TRUE(starts_again_showing(program, {0, 0, 1280, 720}, [](const Bitmap& seen) {
+        return is_lit(seen, 1, 360) && is_lit(seen, 1278, 360) && !is_lit(seen, 1282, 360);
+    })) << read_file(console);
+}
+
+// A program file that an upgrade replaced, or that was removed, is no longer the game that runs, which starts
+// again as itself, under its own name.
+TEST_F(LanguageChange, KeepsItsNameWhenItsFileIsReplacedOrRemoved) {
+    const Route route = route_to_japanese();
+    const RealDisplay display{{1920, 1080}};
+    const fs::path copy = scratch.path() / "zephra-ninja", upgrade = scratch.path() / "upgrade";
+    std::ofstream{upgrade} << "#!/bin/sh\nexit 3\n";
+    fs::permissions(upgrade, fs::perms::owner_all);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"replaced", [&] { fs::rename(upgrade, copy); }}, {"removed", [&] { fs::remove(copy); }}};
+    for (const auto& [change, make] : changes) {
+        fs::copy_file(program_file, copy, fs::copy_options::overwrite_existing);
+        const std::vector<std::string> arguments{copy.string(), "--documents", fresh_saves().string(),
+                                                 "--resources", resources};
+        Launched program{arguments, console};
+        make();
+
+        ASSERT_NO_FATAL_FAILURE(choose_japanese(
+            program, route, "search --name '^Zephra Ninja$' windowmove 40 30", {40, 30, 1280, 720}));
+        EXPECT_TRUE(starts_again_showing(program, {40, 30, 1280, 720}, [](const Bitmap&) { return true; }))
+            << change << '\n'
+            << read_file(console);
+        EXPECT_EQ(program.name(), "zephra-ninja") << change;
+        EXPECT_EQ(program.arguments(), arguments) << change;
+        EXPECT_EQ(program.stop(), 0) << change;
+    }
+}
+
 TEST_F(LanguageChange, BringsAFullScreenGameBackFullScreenAndF11GivesItsWindowBack) {
     const Route route = route_to_japanese();
-    const harness::VirtualDisplay display{{2560, 1080}};
+    const RealDisplay display{{2560, 1080}};
     // Started through a path from where it was started.
     const std::vector<std::string> arguments{"./zephra-ninja", "--documents", fresh_saves().string()};
     Launched program{arguments, console, ZEPHRA_PROGRAMS};
@@ -266,10 +304,9 @@ TEST_F(LanguageChange, LeavesDriveEndedWithTheExitEvent) {
     commands << "events\nwait 3000\nstate\nscreen\n";
     std::ofstream{scratch.path() / "in"} << commands.str();
 
-    ASSERT_EQ(std::system(("cd " + scratch.path().string() +
-                           " && '" ZEPHRA_PROGRAMS "/drive' --documents . "
-                           "--screen 1280x720 --language en <in >out 2>err")
-                              .c_str()),
+    ASSERT_EQ(platform::run("cd " + scratch.path().string() +
+                            " && '" ZEPHRA_PROGRAMS "/drive' --documents . "
+                            "--screen 1280x720 --language en <in >out 2>err"),
               0);
     std::vector<json> answers;
     std::istringstream lines{read_file(scratch.path() / "out")};

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/owned.hpp"
+#include "platform/real_display.hpp"
 #include "platform/video/bitmap.hpp"
 #include "platform/video/png.hpp"
 
@@ -48,6 +48,7 @@ public:
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         const int failure = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        name_ = arguments[0];
         posix_spawn_file_actions_destroy(&actions);
         if (failure != 0) throw std::system_error{failure, std::generic_category(), arguments[0]};
     }
@@ -83,13 +84,12 @@ public:
         return false;
     }
 
-    /// The exit code, or -1 after a signal.
-    int stop(int signal = SIGTERM) {
+    /// The exit code, or -1 after a signal. One that has not ended within `limit` is killed, and the test
+    /// fails.
+    int stop(int signal = SIGTERM, std::chrono::milliseconds limit = 30s) {
         if (pid_ != 0) {
             kill(pid_, signal);
-            int status = 0;
-            waitpid(pid_, &status, 0);
-            ended(status);
+            code_ = platform::await_child(std::exchange(pid_, 0), name_, limit);
         }
         return code_;
     }
@@ -102,6 +102,7 @@ private:
         code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    std::string name_;
     pid_t pid_ = 0;
     int code_ = -1;
 };
@@ -126,10 +127,11 @@ inline void PrintTo(const Geometry& geometry, std::ostream* out) {
 
 /// Where the X server has the game's window; all 0 while there is none.
 inline Geometry game_window() {
-    const platform::Owned<FILE, pclose> answer{
-        popen("xdotool search --name '^Zephra Ninja$' getwindowgeometry --shell 2>/dev/null", "r")};
+    int code = 0;
+    const std::string answer = platform::output_of(
+        "xdotool search --name '^Zephra Ninja$' getwindowgeometry --shell 2>/dev/null", code);
     Geometry geometry;
-    if (std::fscanf(answer.get(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &geometry.x, &geometry.y,
+    if (std::sscanf(answer.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &geometry.x, &geometry.y,
                     &geometry.width, &geometry.height) != 4)
         return {};
     return geometry;
@@ -137,7 +139,7 @@ inline Geometry game_window() {
 
 /// The whole display, into `file`.
 inline platform::Bitmap photograph(const fs::path& file) {
-    if (std::system(("import -window root '" + file.string() + "' 2>/dev/null").c_str()) != 0) return {};
+    if (platform::run("import -window root '" + file.string() + "' 2>/dev/null") != 0) return {};
     return platform::load_png(file);
 }
 

@@ -9,10 +9,9 @@
 #include <sstream>
 #include <thread>
 
+#include "confined.hpp"
 #include "engine/files.hpp"
 #include "harness/temp_directory.hpp"
-#include "harness/virtual_display.hpp"
-#include "platform/owned.hpp"
 #include "platform/video/png.hpp"
 #include "support/broken_resources.hpp"
 
@@ -28,10 +27,10 @@ using testing::SizeIs;
 /// The id of the top-level window of that title, as `xdotool` takes it; empty while there is none. The
 /// system's alert names itself in UTF-8, which `xdotool search` does not read.
 std::string window_titled(const std::string& title) {
-    const platform::Owned<FILE, pclose> tree{popen("xwininfo -root -children 2>/dev/null", "r")};
+    int code = 0;
+    std::istringstream tree{platform::output_of("xwininfo -root -children 2>/dev/null", code)};
     const std::string wanted = " \"" + title + "\":";
-    for (std::array<char, 512> line{}; std::fgets(line.data(), line.size(), tree.get());) {
-        const std::string text = line.data();
+    for (std::string text; std::getline(tree, text);) {
         if (const auto end = text.find(wanted); end != text.npos) {
             const auto start = text.find_first_not_of(' ');
             return text.substr(start, end - start);
@@ -61,11 +60,12 @@ struct Placement {
 };
 
 Placement placement_of(const std::string& window) {
-    const platform::Owned<FILE, pclose> info{popen(("xwininfo -id " + window).c_str(), "r")};
+    int code = 0;
+    std::istringstream info{platform::output_of("xwininfo -id " + window, code)};
     Placement placement;
-    for (std::array<char, 512> line{}; std::fgets(line.data(), line.size(), info.get());) {
-        std::sscanf(line.data(), " Absolute upper-left X: %d", &placement.x);
-        std::sscanf(line.data(), " Width: %d", &placement.width);
+    for (std::string line; std::getline(info, line);) {
+        std::sscanf(line.c_str(), " Absolute upper-left X: %d", &placement.x);
+        std::sscanf(line.c_str(), " Width: %d", &placement.width);
     }
     return placement;
 }
@@ -88,8 +88,8 @@ struct Programs : testing::Test {
                               " && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + words + " ";
         for (const auto& [name, value] : environment) command += name + "='" + value + "' ";
         command += "'" ZEPHRA_PROGRAMS "/" + program + "' " + arguments + " <in >out 2>err";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        // Whatever the program does, it writes nothing outside the scratch folder.
+        return programs::run_within(scratch.path(), command);
     }
 
     void spy_on_alerts() { environment = spying_on_alerts(scratch.path() / "alerts"); }
@@ -201,7 +201,10 @@ int end(pid_t program) {
     for (int look = 0; look < 300 && !has_ended(program); ++look) std::this_thread::sleep_for(100ms);
     kill(program, SIGTERM);
     int status = 0;
-    waitpid(program, &status, 0);
+    if (!harness::ends_within(program, 30s, status)) {
+        harness::kill_child(program);
+        ADD_FAILURE() << "the game did not end when asked, and has been killed";
+    }
     return status;
 }
 
@@ -229,7 +232,7 @@ int fail_to_start(const std::filesystem::path& directory, const std::vector<std:
     if (!alert.empty()) {
         look(alert);
         EXPECT_FALSE(has_ended(game)) << "the game waits for the alert";
-        EXPECT_EQ(std::system(("xdotool key --window '" + alert + "' Return").c_str()), 0);
+        EXPECT_EQ(platform::run("xdotool key --window '" + alert + "' Return"), 0);
     }
     return end(game);
 }
@@ -246,7 +249,7 @@ std::string without_blanks(std::string text) {
 // Whoever starts the game from the desktop reads no standard error, so a start that fails is shown in the
 // system's alert as well, and the game ends when that is dismissed.
 TEST_F(Programs, AFailedStartIsShownInTheSystemsAlertAndWritesNothing) {
-    const harness::VirtualDisplay display;
+    const platform::RealDisplay display;
     const std::string damaged(9000, '#');
     std::filesystem::create_directory(scratch.path() / "saves");
     files.write_document("saves/data.db", damaged);
@@ -275,7 +278,7 @@ TEST_F(Programs, AGameThatCannotBeBuiltEndsAsAFailedStartAndLeavesTheSaves) {
     EXPECT_EQ(files.read_resource("out"), "");
     EXPECT_THAT(files.read_resource("err"), HasSubstr("drive: " + complaint));
 
-    const harness::VirtualDisplay display;
+    const platform::RealDisplay display;
     const int status =
         fail_to_start(scratch.path(), {"--documents", "saves", "--resources", broken.path().string()}, {},
                       [&](const std::string&) {
@@ -300,7 +303,7 @@ TEST_F(Programs, AFailedStartAnswersInTheDevicesLanguage) {
 
 // Here the settings cannot be saved, which the game finds after it has read the player's language.
 TEST_F(Programs, AStartThatFailsOnceItHasItsTextsAnswersInThePlayersLanguage) {
-    const harness::VirtualDisplay display;
+    const platform::RealDisplay display;
     spy_on_alerts();
     std::filesystem::create_directories(scratch.path() / "saves/data.txt.new");
     std::ofstream{scratch.path() / "saves/data.txt"} << "language=en_US,";
@@ -312,7 +315,7 @@ TEST_F(Programs, AStartThatFailsOnceItHasItsTextsAnswersInThePlayersLanguage) {
 
 // The system's box on X lays each line out whole, and a path with no spaces is a single word.
 TEST_F(Programs, ALongAlertIsWrappedToFitTheScreen) {
-    const harness::VirtualDisplay display{{1280, 720}};
+    const platform::RealDisplay display{{1280, 720}};
     spy_on_alerts();
     std::filesystem::path saves = scratch.path();
     for (const char* folder : {"saves-of-zephra-ninja-kept-in-a-folder-with-a-very-long-name",

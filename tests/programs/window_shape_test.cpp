@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "harness/temp_directory.hpp"
-#include "harness/virtual_display.hpp"
 #include "launched.hpp"
 
 namespace {
@@ -16,6 +15,8 @@ struct Opening {
     engine::ScreenSize display;
     const char* screen;
     Geometry window, game;
+    /// What the desktop's panels leave of the display, as "x,y,width,height"; all of it where empty.
+    std::string usable = {};
 };
 
 void PrintTo(const Opening& opening, std::ostream* out) {
@@ -44,10 +45,16 @@ TEST(OpenedWindow, FitsTheDisplayInTheShapeAskedForAndShowsTheGameInThatShape) {
         {{1280, 720}, "2000x500", {0, 200, 1280, 320}, {0, 200, 1280, 320}},
         {{1280, 720}, "8192x8192", {280, 0, 720, 720}, {280, 120, 720, 480}},
         {{1280, 720}, "720x1280", {437, 0, 405, 720}, {437, 225, 405, 270}},
+        // Not under a panel.
+        {{1280, 720}, "1280x720", {26, 30, 1227, 690}, {26, 30, 1227, 690}, "0,30,1280,690"},
+        // Far wider than the scenery, which the game then ends with.
+        {{8192, 600}, "8192x100", {0, 250, 8192, 100}, {3890, 250, 412, 100}},
     };
     for (const Opening& opening : openings) {
         const harness::TempDirectory scratch;
-        const harness::VirtualDisplay display{opening.display};
+        const platform::RealDisplay display{opening.display};
+        if (!opening.usable.empty())
+            platform::shell("xprop -root -format _NET_WORKAREA 32c -set _NET_WORKAREA " + opening.usable);
         const std::filesystem::path saves = scratch.path() / "saves";
         std::filesystem::create_directory(saves);
         std::ofstream{saves / "data.txt"} << "tutorial=true,";

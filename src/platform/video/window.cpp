@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/owned.hpp"
+#include "platform/video/desktop_place.hpp"
 #include "platform/video/renderer.hpp"
 
 namespace platform {
@@ -125,7 +126,12 @@ struct Window::Inside {
     /// Where the window is, as `place` takes it.
     SDL_Rect area() const {
         SDL_Rect area{0, 0, 0, 0};
-        SDL_GetWindowPosition(window.get(), &area.x, &area.y);
+        if (const auto place = desktop_place(window.get())) {
+            area.x = place->x;
+            area.y = place->y;
+        } else {
+            SDL_GetWindowPosition(window.get(), &area.x, &area.y);
+        }
         SDL_GetWindowSize(window.get(), &area.w, &area.h);
         // Under a window manager, SDL places the window by its frame but reports where its inside is: left as
         // it is, the window would creep by its title bar at every return.

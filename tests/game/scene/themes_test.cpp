@@ -138,7 +138,7 @@ TEST_P(Screens, AWipeHidesEachSwitchAndThenLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WidthsAndMirrors, Screens,
-                         testing::Combine(testing::Values(480, 569, 711), testing::Bool()));
+                         testing::Combine(testing::Values(480, 569, 711, 1318), testing::Bool()));
 
 }  // namespace
 }  // namespace zephra
