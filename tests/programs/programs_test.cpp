@@ -12,6 +12,9 @@
 #include "confined.hpp"
 #include "engine/files.hpp"
 #include "harness/temp_directory.hpp"
+#include "harness/virtual_display.hpp"
+#include "platform/device/alert_font.hpp"
+#include "platform/owned.hpp"
 #include "platform/video/png.hpp"
 #include "support/broken_resources.hpp"
 
@@ -208,10 +211,9 @@ int end(pid_t program) {
     return status;
 }
 
-/// Starts the game on the display, with `documents` for its saves, and waits until it shows the alert of its
-/// failure. Hands that to `look` and dismisses it, and returns the game's status once it has ended.
-int fail_to_start(const std::filesystem::path& directory, const std::vector<std::string>& flags,
-                  const Variables& environment, const std::function<void(const std::string&)>& look) {
+/// The game on the display, started in `directory` with its console in files there.
+pid_t start_game(const std::filesystem::path& directory, const std::vector<std::string>& flags,
+                 const Variables& environment) {
     const pid_t game = fork();
     if (game == 0) {
         std::vector<const char*> arguments{"zephra-ninja"};
@@ -222,12 +224,25 @@ int fail_to_start(const std::filesystem::path& directory, const std::vector<std:
             execv(ZEPHRA_PROGRAMS "/zephra-ninja", const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
+    return game;
+}
 
+/// The window of the game's alert, once the game shows one; empty when it ends first or shows none in 30 s.
+std::string alert_of(pid_t game) {
     std::string alert;
     for (int tries = 0; tries < 300 && alert.empty() && !has_ended(game); ++tries) {
         std::this_thread::sleep_for(100ms);
         alert = window_titled("Zephra ninja");
     }
+    return alert;
+}
+
+/// Starts the game on the display, with `documents` for its saves, and waits until it shows the alert of its
+/// failure. Hands that to `look` and dismisses it, and returns the game's status once it has ended.
+int fail_to_start(const std::filesystem::path& directory, const std::vector<std::string>& flags,
+                  const Variables& environment, const std::function<void(const std::string&)>& look) {
+    const pid_t game = start_game(directory, flags, environment);
+    const std::string alert = alert_of(game);
     EXPECT_FALSE(alert.empty()) << "no alert";
     if (!alert.empty()) {
         look(alert);
@@ -339,6 +354,90 @@ TEST_F(Programs, ALongAlertIsWrappedToFitTheScreen) {
     const std::string& message = shown[0][1];
     EXPECT_THAT(message, HasSubstr("\n"));
     EXPECT_EQ(without_blanks(message), without_blanks(reason)) << message;
+}
+
+/// Every core busy three times over, for a minute at the most, with threads of this process that spin.
+class BusyCores {
+public:
+    BusyCores() {
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        for (unsigned spinner = 0; spinner < 3 * std::max(1u, std::thread::hardware_concurrency());
+             ++spinner) {
+            spinners_.emplace_back([until](const std::stop_token& stop) {
+                while (!stop.stop_requested() && std::chrono::steady_clock::now() < until) {
+                }
+            });
+        }
+    }
+
+private:
+    std::vector<std::jthread> spinners_;
+};
+
+struct FailedStarts : Programs {
+    FailedStarts() {
+        std::filesystem::create_directory(scratch.path() / "saves");
+        files.write_document("saves/data.db", std::string(9000, '#'));
+    }
+};
+
+// The system's box on X draws in a process of its own, which a busy machine once saw crash before it showed
+// anything. A few starts in a row would show that.
+TEST_F(FailedStarts, ShowTheirAlertOnABusyMachine) {
+    const harness::VirtualDisplay display;
+    const BusyCores busy;
+    for (int start = 1; start <= 3; ++start) {
+        const int status =
+            fail_to_start(scratch.path(), {"--documents", "saves"}, {}, [](const std::string&) {});
+        EXPECT_TRUE(failed(status)) << "start " << start << ": " << status;
+        EXPECT_THAT(files.read_resource("err"),
+                    HasSubstr("zephra-ninja: saves/data.db: file is not a database"))
+            << "start " << start;
+    }
+}
+
+// A signal to end the game is not held up by the alert that it shows.
+TEST_F(FailedStarts, EndWhenToldToWhileTheirAlertIsOpen) {
+    const harness::VirtualDisplay display;
+    const pid_t game = start_game(scratch.path(), {"--documents", "saves"}, {});
+    EXPECT_FALSE(alert_of(game).empty()) << "no alert";
+    kill(game, SIGTERM);
+    for (int look = 0; look < 50 && !has_ended(game); ++look) std::this_thread::sleep_for(100ms);
+    kill(game, SIGKILL);
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "not ended by the signal: " << status;
+}
+
+// A message of short words breaks wherever the next word would pass three quarters of the display, which is
+// what the box's margins leave for its lines.
+TEST_F(Programs, AnAlertsLinesFillThreeQuartersOfTheDisplay) {
+    const harness::VirtualDisplay display{{1280, 720}};
+    spy_on_alerts();
+    std::string words = "zn";
+    for (int word = 1; word < 80; ++word) words += " zn";
+    const std::filesystem::path saves = scratch.path() / words / words / words;
+    std::filesystem::create_directories(saves);
+    std::ofstream{saves / "data.db"} << std::string(9000, '#');
+    EXPECT_TRUE(failed(fail_to_start(scratch.path(), {"--documents", saves.string()}, environment,
+                                     [](const std::string&) {})));
+
+    const std::vector<Alert> shown = alerts();
+    ASSERT_THAT(shown, ElementsAre(SizeIs(3)));
+    std::vector<std::string> lines;
+    for (std::istringstream message{shown[0][1]}; std::getline(message, lines.emplace_back(), '\n');) {
+    }
+    lines.pop_back();
+    ASSERT_GT(lines.size(), 3u) << shown[0][1];
+    const std::unique_ptr<platform::AlertFont> font = platform::AlertFont::open();
+    ASSERT_TRUE(font);
+    constexpr int longest_line = 1280 * 3 / 4;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        EXPECT_LE(font->width(lines[line]), longest_line) << lines[line];
+        if (line + 1 == lines.size()) continue;
+        const std::string next_word = lines[line + 1].substr(0, lines[line + 1].find(' '));
+        EXPECT_GT(font->width(lines[line] + ' ' + next_word), longest_line) << lines[line];
+    }
 }
 
 TEST_F(Programs, DriveAnswersEveryBadCommandWithAnErrorAndGoesOn) {

@@ -14,7 +14,7 @@ namespace {
 // What the box's margins and the window's frame leave of the display for the longest line.
 constexpr int line_share_of_display_percent = 75;
 
-/// After a failed start the video is gone. Opened again for the alert alone, it must leave signals to end
+/// After a failed start the video is gone. Opened again to measure the alert, it must leave signals to end
 /// the program as they would without it.
 class AlertVideo {
 public:
@@ -45,8 +45,11 @@ int display_width(SDL_Window* parent) {
     return SDL_GetDisplayBounds(display, &bounds) == 0 ? bounds.w : 0;
 }
 
-/// The system's own boxes elsewhere wrap their messages themselves.
-std::string fit_to_display(const std::string& message, const AlertVideo& video, SDL_Window* parent) {
+/// The system's own boxes elsewhere wrap their messages themselves. After a failed start the video is closed
+/// again before the box opens: on X the box draws in a process forked from this one, which with the video
+/// open places itself by SDL's list of displays, and that process was seen to crash on a busy machine.
+std::string fit_to_display(const std::string& message, SDL_Window* parent) {
+    const AlertVideo video;
     const int longest_line = display_width(parent) * line_share_of_display_percent / 100;
     const std::unique_ptr<AlertFont> font = video.draws_through_x11() ? AlertFont::open() : nullptr;
     if (!font || longest_line <= 0) return message;
@@ -62,9 +65,8 @@ std::string fit_to_display(const std::string& message, const AlertVideo& video, 
 }  // namespace
 
 int ask(const engine::Alert& alert) {
-    const AlertVideo video;
     SDL_Window* const parent = SDL_GetKeyboardFocus();
-    const std::string message = fit_to_display(alert.message, video, parent);
+    const std::string message = fit_to_display(alert.message, parent);
     // Enter presses a lone button, as it does in the system's own alerts; of two it might end the game.
     const Uint32 keys = alert.buttons.size() == 1 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
     std::vector<SDL_MessageBoxButtonData> buttons;
