@@ -146,7 +146,8 @@ void add_flags(CLI::App& app, engine::Options& options) {
 int run_program(std::span<const char* const> arguments, const std::string& description,
                 const std::function<void(const engine::Options&)>& program,
                 const std::vector<NumberFlag>& own_flags, const std::vector<SwitchFlag>& own_switches,
-                const std::function<void(const std::string& message)>& show_failure) {
+                const std::function<void(const std::string& message)>& show_failure,
+                UnnamedSaves unnamed_saves) {
     engine::Options options = defaults();
     CLI::App app{description};
     add_flags(app, options);
@@ -156,7 +157,8 @@ int run_program(std::span<const char* const> arguments, const std::string& descr
     for (const SwitchFlag& flag : own_switches) app.add_flag(flag.name, flag.value, flag.help);
     try {
         app.parse(static_cast<int>(arguments.size()), arguments.data());
-        if (options.documents.empty()) options.documents = user_data_directory();
+        if (options.documents.empty() && unnamed_saves == UnnamedSaves::players)
+            options.documents = user_data_directory();
         program(options);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {

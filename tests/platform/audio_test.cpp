@@ -72,6 +72,15 @@ TEST_F(Sounds, TheCardPlaysLoopsPausesAndNamesABrokenFile) {
     EXPECT_NO_THROW(hear_out(broken));
 }
 
+// Where there is no card the game says so itself, in a line of its own: the search for one says nothing.
+TEST_F(Sounds, TheSearchForACardSaysNothing) {
+    setenv("ALSOFT_DRIVERS", "alsa", 1);
+    unsetenv("ALSOFT_LOGLEVEL");
+    testing::internal::CaptureStderr();
+    const auto speaker = open_speaker(files);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << (speaker ? "with a card" : "with no card");
+}
+
 struct Meter : SilentSpeaker {
     using SilentSpeaker::SilentSpeaker;
     void set_gain(int voice, double gain) override { gains.at(voice) = gain; }

@@ -42,6 +42,40 @@ TEST(CommandLine, RefusesBadInputByNameWithCodeTwo) {
     }
 }
 
+// Unless told otherwise the game's saves go where the user's data does; an empty XDG_DATA_HOME is taken for
+// an unset one. A program that plays on saves of its own is left to choose them.
+TEST(CommandLine, KeepsTheSavesWhereTheUserDataGoes) {
+    const harness::TempDirectory root;
+    const std::string kept_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* kept_data_home = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept_data =
+        kept_data_home ? std::optional{kept_data_home} : std::nullopt;
+    setenv("HOME", (root.path() / "home").c_str(), 1);
+    const std::pair<const char*, const char*> cases[] = {{nullptr, "home/.local/share/zephra-ninja"},
+                                                         {"data", "data/zephra-ninja"},
+                                                         {"", "home/.local/share/zephra-ninja"}};
+    for (const auto& [data_home, saves] : cases) {
+        if (data_home) {
+            setenv("XDG_DATA_HOME", *data_home ? (root.path() / data_home).c_str() : "", 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        std::filesystem::path documents;
+        EXPECT_EQ(run_program(std::vector{"zephra-ninja"}, "",
+                              [&](const auto& given) { documents = given.documents; }),
+                  0);
+        std::error_code error;
+        EXPECT_TRUE(std::filesystem::equivalent(documents, root.path() / saves, error)) << documents;
+    }
+    std::filesystem::path documents = "unchanged";
+    run_program(
+        std::vector{"drive"}, "", [&](const auto& given) { documents = given.documents; }, {}, {}, {},
+        UnnamedSaves::none);
+    EXPECT_EQ(documents, "");
+    setenv("HOME", kept_home.c_str(), 1);
+    kept_data ? setenv("XDG_DATA_HOME", kept_data->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+}
+
 TEST(Directories, AreMadeOrNamedInTheComplaint) {
     const harness::TempDirectory root;
     const auto files = open_directories({.documents = root.path() / "a/b", .resources = root.path()});

@@ -143,32 +143,34 @@ TEST_F(Programs, SayWhatIsWrongAndExitWithItsCode) {
     }
 }
 
-// Unless told otherwise the saves go where the user's data does. A --documents that names nothing, as an
-// unset shell variable would, is refused rather than taken for the player's own saves.
-TEST_F(Programs, KeepTheSavesWhereTheUserDataGoes) {
-    const std::string unset = "-u XDG_DATA_HOME HOME=" + (scratch.path() / "home").string();
-    const std::string set = "HOME=" + (scratch.path() / "home").string();
+// Unless told where, drive plays on saves of its own, which go when it ends, so that a script never spends
+// the player's gems. A --documents that names nothing, as an unset shell variable would, is refused rather
+// than taken for the player's own saves.
+TEST_F(Programs, DriveKeepsOffThePlayersSaves) {
+    std::filesystem::create_directory(scratch.path() / "tmp");
+    const std::string home = "HOME=" + (scratch.path() / "home").string();
+    const std::string unset = "-u XDG_DATA_HOME TMPDIR=" + (scratch.path() / "tmp").string() + " " + home;
     const std::string data_home = " XDG_DATA_HOME=" + (scratch.path() / "data").string();
-    const std::tuple<const char*, std::string, const char*, int, const char*> cases[] = {
-        {"drive", unset, "", 0, "home/.local/share/zephra-ninja"},
-        {"drive", set + data_home, "", 0, "data/zephra-ninja"},
-        {"drive", set + " XDG_DATA_HOME=", "", 0, "home/.local/share/zephra-ninja"},
-        {"drive", unset, "--documents ''", 2, ""},
-        {"zephra-ninja", unset, "--documents ''", 2, ""},
+    const std::tuple<const char*, std::string, const char*, int> cases[] = {
+        {"drive", unset, "", 0},
+        {"drive", unset + data_home, "", 0},
+        {"drive", unset, "--documents ''", 2},
+        {"zephra-ninja", unset, "--documents ''", 2},
     };
-    for (const auto& [program, variables, flags, code, saves] : cases) {
-        EXPECT_EQ(run_in(variables, program, flags, "wait 100\n"), code) << variables << ' ' << flags;
-        if (!*saves) {
+    for (const auto& [program, variables, flags, code] : cases) {
+        EXPECT_EQ(run_in(variables, program, flags, "wait 100\nstate\n"), code) << variables << ' ' << flags;
+        if (code == 0) {
+            EXPECT_THAT(files.read_resource("out"), HasSubstr("\"wallet_gold\":1000")) << variables;
+        } else {
             EXPECT_THAT(files.read_resource("err"), HasSubstr("--documents"));
         }
-        // The saves, where they belong, and nothing anywhere else.
+        // No saves anywhere, and nothing left of the throwaway ones.
         std::string made;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch.path())) {
-            if (entry.path().filename() == "data.db") {
-                made += std::filesystem::relative(entry.path().parent_path(), scratch.path()).string();
-            }
+            if (entry.path().filename() == "data.db" || entry.path().parent_path().filename() == "tmp")
+                made += std::filesystem::relative(entry.path(), scratch.path()).string() + ' ';
         }
-        EXPECT_EQ(made, saves) << variables << ' ' << flags;
+        EXPECT_EQ(made, "") << variables << ' ' << flags;
         std::filesystem::remove_all(scratch.path() / "home");
         std::filesystem::remove_all(scratch.path() / "data");
     }

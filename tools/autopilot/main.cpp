@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "autopilot/bake_age.hpp"
 #include "autopilot/career.hpp"
 #include "autopilot/trial.hpp"
 
@@ -131,6 +132,7 @@ void report_first_runs(const std::filesystem::path& resources, int runs) {
 
 int main(int argc, char** argv) {
     std::filesystem::path resources = std::filesystem::path(argv[0]).parent_path() / "resources";
+    std::filesystem::path sources = std::filesystem::path{ZEPHRA_SOURCES} / "data/maps";
     std::vector<std::string> names;
     std::filesystem::path shots;
     bool runs = false;
@@ -138,6 +140,8 @@ int main(int argc, char** argv) {
     CLI::App app("Plays the stages of Zephra Ninja by taps alone, and prints what each takes and gives.");
     app.add_option("stages", names, "Such as level3_2, or level3 for a whole world; all of them by default");
     app.add_option("--resources", resources, "The resources folder")->check(CLI::ExistingDirectory);
+    app.add_option("--sources", sources, "The stages' .map files, which must not be newer than their bake")
+        ->capture_default_str();
     app.add_flag(
         "--runs", runs,
         "Play whole runs instead, and print after each stage the time left, and what it gained and took");
@@ -148,6 +152,13 @@ int main(int argc, char** argv) {
                    "missions after each, and print the gems owned")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
+    if (const auto changed = changed_since_baked(sources, resources)) {
+        fmt::print(stderr,
+                   "error: {} has changed since the stages in {} were baked: bake them, and mend what the "
+                   "bake refuses, to play them as they are drawn\n",
+                   changed->string(), resources.string());
+        return 1;
+    }
 
     try {
         if (first_runs > 0) {

@@ -14,6 +14,16 @@ std::string read_file(const fs::path& file) {
     return std::move(bytes).str();
 }
 
+void require_folder(const fs::path& folder, std::string_view holding) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        throw std::runtime_error("there is no folder " + folder.string() + " of " + std::string{holding});
+}
+
+fs::path program_folder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
 void write_file(const fs::path& file, std::string_view bytes) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
     const fs::path draft = file.string() + ".draft";

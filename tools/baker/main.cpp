@@ -4,9 +4,18 @@
 
 #include "baker/bake.hpp"
 #include "baker/contact.hpp"
+#include "baker/files.hpp"
+
+namespace {
+
+// What the sources must hold, so that a bake from the wrong place says what it misses.
+constexpr std::pair<const char*, const char*> source_folders[] = {
+    {"art", "the pictures' SVG sources"}, {"data", "the sheets' and fonts' tables"}, {"lang", "the texts"}};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    baker::Options options;
+    baker::Options options{.sources = ZEPHRA_SOURCES, .out = baker::program_folder() / "resources"};
     std::string contact;
     double zoom = 2;
     CLI::App app("Bakes the pictures, sprite sheets and bitmap fonts of Zephra Ninja from art/.");
@@ -20,6 +29,8 @@ int main(int argc, char** argv) {
 
     baker::Faults faults;
     try {
+        for (const auto& [folder, holding] : source_folders)
+            baker::require_folder(options.sources / folder, holding);
         faults = contact.empty() ? baker::bake(options).faults
                                  : baker::write_contact_sheets(options, contact, zoom);
     } catch (const std::exception& error) {

@@ -8,7 +8,8 @@ namespace {
 constexpr std::int64_t year_10000 = 253'402'300'800;
 
 constexpr auto description =
-    "Zephra Ninja without a window, on its own clock. Reads one command a line and answers in JSON:\n"
+    "Zephra Ninja without a window, on its own clock. Plays on saves of its own, which go when it ends,\n"
+    "unless --documents names a folder. Reads one command a line and answers in JSON:\n"
     "  wait MS | press X Y | move X Y | release X Y | key back | suspend | resume | answer N\n"
     "  bridge JSON | screen | events | state | shot FILE";
 
@@ -32,5 +33,6 @@ int main(int argc, char* argv[]) {
     return platform::run_program(
         {argv, argv + argc}, description, drive,
         {{"--seed", "The seed of every random draw", INT64_MAX, seed},
-         {"--now", "The device's clock at the start, in seconds since 1970", year_10000, now}});
+         {"--now", "The device's clock at the start, in seconds since 1970", year_10000, now}},
+        {}, {}, platform::UnnamedSaves::none);
 }

@@ -4,9 +4,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 
 #include "platform/audio/clip.hpp"
@@ -185,9 +187,26 @@ private:
     Worker decoder_;  // last, so that it has stopped before the context goes
 };
 
+void say_nothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                 const char* /*format*/, ...) {}
+
+// Where there is no sound card, the sound libraries tell every step of their search for one on standard
+// error, ahead of the game's own word that it runs silent. The search is hushed, and what the cards say later
+// is not; ALSOFT_LOGLEVEL, where it is set, still has the final word on the mixer's log.
+class HushedSearch {
+public:
+    HushedSearch() {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        snd_lib_error_set_handler(say_nothing);
+    }
+    HushedSearch(const HushedSearch&) = delete;
+    ~HushedSearch() { snd_lib_error_set_handler(nullptr); }
+};
+
 }  // namespace
 
 std::unique_ptr<engine::Speaker> open_speaker(const engine::Files& files) {
+    const HushedSearch hushed;
     Card card{alcOpenDevice(nullptr)};
     if (!card) return nullptr;
     Context context{alcCreateContext(card.get(), nullptr)};
