@@ -13,14 +13,16 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-/// Whether the process that noted its id in that file has ended; one that is not our own child may be left
-/// for the system to reap.
+/// Whether the process that noted its id in that file ends. A process that has been killed takes a moment
+/// to end, and one that is not our own child may be left for the system to reap.
 bool gone(const fs::path& pid_file) {
     std::ifstream written{pid_file};
     pid_t pid = 0;
     if (!(written >> pid)) return false;
-    const std::string status = programs::read_file(fs::path{"/proc"} / std::to_string(pid) / "stat");
-    return status.empty() || status.substr(status.rfind(')') + 2, 1) == "Z";
+    return programs::eventually([pid] {
+        const std::string status = programs::read_file(fs::path{"/proc"} / std::to_string(pid) / "stat");
+        return status.empty() || status.substr(status.rfind(')') + 2, 1) == "Z";
+    });
 }
 
 struct Children : testing::Test {
@@ -67,7 +69,8 @@ TEST_F(Children, AProgramThatWillNotEndIsKilledAndFailsTheTest) {
 TEST_F(Children, ACommandThatWillNotEndIsKilledWithAllThatItStartedAndFailsTheTest) {
     put_stubborn("stubborn");
     const auto start = Clock::now();
-    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(platform::run("stubborn; true", 1s), -1), "stubborn; true");
+    // Long enough for the shell to have started it on a busy machine.
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(platform::run("stubborn; true", 3s), -1), "stubborn; true");
     EXPECT_LT(Clock::now() - start, 5s);
     EXPECT_TRUE(gone(pid_file));
 }
