@@ -74,6 +74,24 @@ TEST_F(BrokenFiles, WhatTheTitleTheLobbyOrTheRunIsMadeOfEndsTheGameNamingItAndLe
     }
 }
 
+// The first login offers the training, and a start that cannot show the offer writes nothing.
+TEST_F(BrokenFiles, ANewPlayersFailedStartLeavesTheSaves) {
+    start();  // up to the offer, which is left open
+    wait(5s);
+    for (const char* path : {"images/en_US/btn/btn_cancel.png", "images/mask/confirm.png"}) {
+        break_file({path, "not a picture", "it is no PNG"});
+        sql("UPDATE user SET start_time = 0");
+        const std::string kept = saves();
+        EXPECT_THAT(
+            [&] {
+                start();
+                wait(5s);
+            },
+            ThrowsMessage<std::runtime_error>(HasSubstr(path)));
+        EXPECT_EQ(saves(), kept) << path;
+    }
+}
+
 TEST_F(BrokenFiles, WhatTheGameCanDoWithoutIsNamedAndItPlaysOn) {
     const Fault faults[] = {
         {"images/splash.png", "not a picture", "it is no PNG"},
