@@ -83,13 +83,7 @@ TEST_F(UnreadablePictures, EveryFlowGoesOnToItsEndWithoutThem) {
          }},
         {"the relay popup", "images/mask_cut/rank_list_line.png",
          [&] {
-             give(RunItem::relay, 1);
-             give(Character::dure);
-             to_lobby();
-             choose("ready_start.png");
-             choose("start_btn.png");
-             tap("friend_select.png");
-             await_play();
+             start_run_with_partner();
              // The partner takes over when the time first runs out.
              for (int ends = 0; ends < 3 && !game().state.game_over; ++ends) {
                  game().state.game_time = 0.1;
