@@ -45,6 +45,10 @@ std::string first_bytes_of(const char* path, std::size_t count) {
     return bytes;
 }
 
+std::string first_half_of(const char* path) {
+    return first_bytes_of(path, fs::file_size(fs::path{ZEPHRA_RESOURCES} / path) / 2);
+}
+
 TEST_F(BrokenFiles, WhatTheTitleTheLobbyOrTheRunIsMadeOfEndsTheGameNamingItAndLeavesTheSaves) {
     const Fault faults[] = {
         {"images/coin.png", "not a picture", "it is no PNG"},
@@ -54,6 +58,8 @@ TEST_F(BrokenFiles, WhatTheTitleTheLobbyOrTheRunIsMadeOfEndsTheGameNamingItAndLe
         {"data/sheets/zephra.json", "{", "parse error"},
         {"data/sheets/nm_snail.json", R"({"density": 3, "sets": []})", "no density, or no sets"},
         {"fonts/jua.ttf", "not a font", "Couldn't load font file"},
+        {"fonts/jua.ttf", first_half_of("fonts/jua.ttf"), "it is cut short"},
+        {"fonts/rocknroll.ttf", first_half_of("fonts/rocknroll.ttf"), "it is cut short"},
         {"data/fonts/score.json", std::nullopt, "No such file or directory"},
     };
     equip(Pet::snail);
