@@ -98,14 +98,20 @@ TEST_F(BrokenFiles, ANewPlayersFailedStartLeavesTheSaves) {
     }
 }
 
+// Every sound and track, each missing in turn: one loaded without its guard would end every start.
 TEST_F(BrokenFiles, WhatTheGameCanDoWithoutIsNamedAndItPlaysOn) {
-    const Fault faults[] = {
-        {"images/splash.png", "not a picture", "it is no PNG"},
-        {"music/intro.mp3", std::nullopt, "cannot find"},
-        {"sounds/jump.mp3", std::nullopt, "cannot find"},
-    };
+    std::vector<Fault> faults{{"images/splash.png", "not a picture", "it is no PNG"}};
+    std::list<std::string> audio;
+    for (const char* folder : {"sounds", "music"}) {
+        for (const auto& file : fs::directory_iterator{fs::path{ZEPHRA_RESOURCES} / folder}) {
+            const std::string& path = audio.emplace_back(folder + ("/" + file.path().filename().string()));
+            faults.push_back({path.c_str(), std::nullopt, "cannot find"});
+        }
+    }
+    ASSERT_THAT(audio, AllOf(Contains("music/bonus.mp3"), Contains("sounds/rocket_eff2.wav")));
     for (const Fault& fault : faults) {
         break_file(fault);
+        sql("UPDATE user SET use_star = 0");  // a star for each run
         to_lobby();
         EXPECT_THAT(take_errors(), ElementsAre(AllOf(HasSubstr(fault.path), HasSubstr(fault.reason))));
         start_run();
