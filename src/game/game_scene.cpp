@@ -152,6 +152,8 @@ void enterScene(Game& game) {
     game.timers.every(50ms, [&game] { follow_pet(game); });
     connect_server(game, "test");
     gaScreen(game, "game");
+    // The game plays from here on: what it cannot show now must stop no flow half way.
+    game.engine.display.forgive_unreadable_pictures();
 }
 
 void exitScene(Game& game) {

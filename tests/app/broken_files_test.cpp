@@ -45,6 +45,10 @@ std::string first_bytes_of(const char* path, std::size_t count) {
     return bytes;
 }
 
+std::string first_half_of(const char* path) {
+    return first_bytes_of(path, fs::file_size(fs::path{ZEPHRA_RESOURCES} / path) / 2);
+}
+
 TEST_F(BrokenFiles, WhatTheTitleTheLobbyOrTheRunIsMadeOfEndsTheGameNamingItAndLeavesTheSaves) {
     const Fault faults[] = {
         {"images/coin.png", "not a picture", "it is no PNG"},
@@ -54,6 +58,8 @@ TEST_F(BrokenFiles, WhatTheTitleTheLobbyOrTheRunIsMadeOfEndsTheGameNamingItAndLe
         {"data/sheets/zephra.json", "{", "parse error"},
         {"data/sheets/nm_snail.json", R"({"density": 3, "sets": []})", "no density, or no sets"},
         {"fonts/jua.ttf", "not a font", "Couldn't load font file"},
+        {"fonts/jua.ttf", first_half_of("fonts/jua.ttf"), "it is cut short"},
+        {"fonts/rocknroll.ttf", first_half_of("fonts/rocknroll.ttf"), "it is cut short"},
         {"data/fonts/score.json", std::nullopt, "No such file or directory"},
     };
     equip(Pet::snail);
@@ -74,14 +80,38 @@ TEST_F(BrokenFiles, WhatTheTitleTheLobbyOrTheRunIsMadeOfEndsTheGameNamingItAndLe
     }
 }
 
+// The first login offers the training, and a start that cannot show the offer writes nothing.
+TEST_F(BrokenFiles, ANewPlayersFailedStartLeavesTheSaves) {
+    start();  // up to the offer, which is left open
+    wait(5s);
+    for (const char* path : {"images/en_US/btn/btn_cancel.png", "images/mask/confirm.png"}) {
+        break_file({path, "not a picture", "it is no PNG"});
+        sql("UPDATE user SET start_time = 0");
+        const std::string kept = saves();
+        EXPECT_THAT(
+            [&] {
+                start();
+                wait(5s);
+            },
+            ThrowsMessage<std::runtime_error>(HasSubstr(path)));
+        EXPECT_EQ(saves(), kept) << path;
+    }
+}
+
+// Every sound and track, each missing in turn: one loaded without its guard would end every start.
 TEST_F(BrokenFiles, WhatTheGameCanDoWithoutIsNamedAndItPlaysOn) {
-    const Fault faults[] = {
-        {"images/splash.png", "not a picture", "it is no PNG"},
-        {"music/intro.mp3", std::nullopt, "cannot find"},
-        {"sounds/jump.mp3", std::nullopt, "cannot find"},
-    };
+    std::vector<Fault> faults{{"images/splash.png", "not a picture", "it is no PNG"}};
+    std::list<std::string> audio;
+    for (const char* folder : {"sounds", "music"}) {
+        for (const auto& file : fs::directory_iterator{fs::path{ZEPHRA_RESOURCES} / folder}) {
+            const std::string& path = audio.emplace_back(folder + ("/" + file.path().filename().string()));
+            faults.push_back({path.c_str(), std::nullopt, "cannot find"});
+        }
+    }
+    ASSERT_THAT(audio, AllOf(Contains("music/bonus.mp3"), Contains("sounds/rocket_eff2.wav")));
     for (const Fault& fault : faults) {
         break_file(fault);
+        sql("UPDATE user SET use_star = 0");  // a star for each run
         to_lobby();
         EXPECT_THAT(take_errors(), ElementsAre(AllOf(HasSubstr(fault.path), HasSubstr(fault.reason))));
         start_run();

@@ -35,6 +35,7 @@ struct EngineTest::Stubs : Graphics, Speaker, Http, Device {
     }
     double line_height(double size) override { return size; }
     TexturePtr disc() override { return texture({1, 1}); }
+    TexturePtr blank(Vec2 size) override { return texture(size); }
 
     void load(const std::string&) override {}
     void play(int, const std::string&, bool) override {}

@@ -150,9 +150,13 @@ TEST_F(Drawing, AMissingOrBrokenPictureIsNamedAndTheRestIsStillDrawn) {
     std::fstream{resources.path() / picture("rotten.png", {red})}.seekp(-24, std::ios::end) << "rot";
     fill(stage(), green);
     stage().add_image("rotten.png", {.x = 50, .y = 50});
-    EXPECT_THAT([&] { capture(); }, fails_naming("rotten.png"));
+    stage().add_rect({.x = 150, .y = 150, .width = 20, .height = 20, .color = red});
     frame = capture();
+    EXPECT_THAT(take_errors(), testing::ElementsAre(HasSubstr("rotten.png")));
     EXPECT_THAT(pixel(50, 50), IsAbout(0, 255, 0));
+    EXPECT_THAT(pixel(150, 150), IsAbout(255, 0, 0)) << "drawn in the same frame";
+    frame = capture();
+    EXPECT_THAT(take_errors(), testing::IsEmpty()) << "named once";
 }
 
 }  // namespace

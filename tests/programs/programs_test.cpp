@@ -466,4 +466,23 @@ TEST_F(Programs, DriveShowsTheScreenTheStateAndTheEvents) {
     EXPECT_EQ(answers[9], json::object());
 }
 
+// As in the window, a picture whose pixels are broken is named once, and the screen is drawn without it.
+TEST_F(Programs, DriveShootsTheScreenPastAPictureWhosePixelsAreBroken) {
+    std::ifstream whole{std::filesystem::path{ZEPHRA_RESOURCES} / "images/splash.png", std::ios::binary};
+    std::string rotten{std::istreambuf_iterator<char>{whole}, {}};
+    rotten.replace(rotten.size() - 24, 3, "rot");  // in the last pixels, short of the closing chunk
+    const support::BrokenResources broken{"images/splash.png", rotten};
+
+    const auto answers =
+        drive("--resources " + broken.path().string(), "wait 100\nshot a.png\nshot b.png\nevents\n");
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[1], json::object());
+    EXPECT_EQ(answers[2], json::object());
+    EXPECT_EQ(platform::measure_png(files.document("b.png")), (engine::Vec2{1280, 720}));
+    const json& events = answers[3]["events"];
+    ASSERT_THAT(events, SizeIs(1));
+    EXPECT_EQ(events[0]["kind"], "alert");
+    EXPECT_THAT(events[0]["detail"].get<std::string>(), HasSubstr("splash.png"));
+}
+
 }  // namespace

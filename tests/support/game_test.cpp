@@ -105,6 +105,16 @@ void GameTest::start_run() {
     if (!wait_until([&] { return game().state.play; }, 5s)) throw std::runtime_error("The run never started");
 }
 
+void GameTest::start_run_with_partner() {
+    give(zephra::RunItem::relay, 1);
+    give(zephra::Character::dure);
+    to_lobby();
+    choose("ready_start.png");
+    choose("start_btn.png");
+    tap("friend_select.png");
+    if (!wait_until([&] { return game().state.play; }, 5s)) throw std::runtime_error("The run never started");
+}
+
 void GameTest::jump() {
     tap(engine::Vec2{5, H / 2});
 }

@@ -44,6 +44,8 @@ protected:
     void choose(std::string_view what);
     // Taps through the lobby and START, and returns on the first frame of the first stage.
     void start_run();
+    // Gives a relay and Dure, and starts from the lobby through the relay popup, with him as the partner.
+    void start_run_with_partner();
     void jump();
 
 private:

@@ -186,7 +186,8 @@ platform::Bitmap Rig::capture() {
     if (!window)
         window.emplace(platform::Window::Place::offscreen, zephra::game_title,
                        platform::WindowState{setup.options.screen}, machine().content);
-    window->draw(engine().display.draw_list());
+    // As in the window: a picture whose pixels are broken is named, and the screen is drawn without it.
+    engine().errors.guard([&] { window->draw(engine().display.draw_list()); });
     return window->capture();
 }
 

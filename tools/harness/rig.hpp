@@ -80,6 +80,7 @@ public:
     /// The frontmost. Throws, listing the screen, when there is none.
     Thing locate(std::string_view what);
 
+    /// What the window would show. A picture whose pixels are broken is named, as an error, and left blank.
     platform::Bitmap capture();
     void shot(const std::filesystem::path& file);
 

@@ -41,6 +41,9 @@ public:
         if (halted_) throw Halted{*halted_};
     }
 
+    // Inside a catch block: hands what was caught to the handler, as guard() does.
+    void report_current_exception() noexcept;
+
 private:
     template <typename Function>
     void run(Function& function, void (Errors::*on_failure)() noexcept) noexcept {
@@ -51,7 +54,6 @@ private:
         }
     }
 
-    void report_current_exception() noexcept;
     void halt_on_current_exception() noexcept;
 
     Handler handler_;

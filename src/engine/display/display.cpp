@@ -7,7 +7,7 @@
 namespace engine {
 
 Display::Display(Vec2 size, Graphics& graphics, const Files& files, Errors& errors)
-    : stage_(new Stage{{0, 0, size.x, size.y}, graphics, files, errors}) {
+    : stage_(new Stage{{0, 0, size.x, size.y}, {graphics, errors}, files, errors}) {
     stage_->root = &stage_->nodes.acquire();
     stage_->root->stage = stage_.get();
 }
@@ -24,6 +24,10 @@ Rect Display::bounds() const {
 
 Vec2 Display::picture_size(const std::string& path) const {
     return stage_->graphics.picture(path)->size;
+}
+
+void Display::forgive_unreadable_pictures() {
+    stage_->graphics.forgive_unreadable();
 }
 
 void Display::prefetch(const std::string& path) {

@@ -41,6 +41,9 @@ public:
     Vec2 picture_size(const std::string& path) const;
     // Starts decoding a picture and keeps it for good, so that showing it later never waits for the file.
     void prefetch(const std::string& path);
+    // Until this is called, a picture that cannot be read throws, naming the file. From then on it is named
+    // once, through Errors, and shown blank, at a size that a finger can still press.
+    void forgive_unreadable_pictures();
     // Makes the font data/fonts/DESCRIPTOR.json available to bitmap texts.
     void register_charset(const std::string& charset, const std::string& descriptor);
 

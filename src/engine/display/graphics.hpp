@@ -37,6 +37,9 @@ public:
     // A white, smooth-edged disc that touches its four sides. Round corners are cut
     // from it.
     virtual TexturePtr disc() = 0;
+
+    // Shows nothing, at that size: what stands in for a picture that cannot be read.
+    virtual TexturePtr blank(Vec2 size) = 0;
 };
 
 struct Clip {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/lenient_graphics.hpp"
 #include "engine/display/node_data.hpp"
 #include "engine/display/touch_router.hpp"
 
@@ -16,7 +17,7 @@ struct Charset;
 // What the nodes of one Display share. Private to the engine.
 struct Stage {
     Rect screen;
-    Graphics& graphics;
+    LenientGraphics graphics;
     const Files& files;
     Errors& errors;
 

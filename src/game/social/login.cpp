@@ -80,10 +80,11 @@ void log_in(Game& game) {
     game.dataTable.equip_character = game.character;
     show_lobby(game);
     read_belongings(game);
-    refresh_stars(game);
     // A later login may come while a popup is open, which would then lie over the tutorial; the offer
     // comes again with the next login.
     if (!game.dataTable.tutorial && !game.elements.gray_bg_2.showing()) offer_tutorial(game);
+    // Last, as it writes: a first start that cannot show the offer fails, and leaves the save as it was.
+    refresh_stars(game);
 }
 
 void log_in_as_guest(Game& game) {

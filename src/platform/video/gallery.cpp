@@ -66,6 +66,16 @@ private:
     mutable std::map<int, Mosaic> by_diameter_;
 };
 
+class Blank : public Artwork {
+public:
+    explicit Blank(engine::Vec2 extent) { size = extent; }
+
+    const Mosaic& mosaic(Sighting) const override { return nothing_; }
+
+private:
+    Mosaic nothing_;
+};
+
 }  // namespace
 
 Gallery::Gallery(const engine::Files& files, Decoding decoding)
@@ -77,6 +87,10 @@ engine::TexturePtr Gallery::picture(const std::string& path) {
     const auto made = std::make_shared<Picture>(files_.resource(path));
     if (decoding_ == Decoding::ahead) decoder_.submit([made] { made->decode(); });
     return pictures_[path] = made;
+}
+
+engine::TexturePtr Gallery::blank(engine::Vec2 size) {
+    return std::make_shared<Blank>(size);
 }
 
 engine::TexturePtr Gallery::text(std::string_view line, double size) {

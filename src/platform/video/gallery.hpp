@@ -23,6 +23,7 @@ public:
     double text_width(std::string_view line, double size) override { return typeface().width(line, size); }
     double line_height(double size) override { return size * Typeface::line_spacing; }
     engine::TexturePtr disc() override { return disc_; }
+    engine::TexturePtr blank(engine::Vec2 size) override;
 
 private:
     Typeface& typeface();

@@ -1,6 +1,7 @@
 #include "platform/video/renderer.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/video/artwork.hpp"
 
@@ -31,10 +32,6 @@ const Artwork& artwork_of(const Quad& quad) {
     return static_cast<const Artwork&>(*quad.texture);
 }
 
-const Mosaic& mosaic_of(const Quad& quad, const Placement& placement) {
-    return artwork_of(quad).mosaic({placement.scale(quad.texture->size), quad.source == Rect{0, 0, 1, 1}});
-}
-
 bool is_solid(const Quad& quad) {
     return quad.color.a == 255 && quad.blend == engine::Blend::normal;
 }
@@ -49,7 +46,9 @@ SDL_BlendMode blend_of(SDL_BlendFactor source, SDL_BlendFactor target) {
                                       SDL_BLENDOPERATION_ADD);
 }
 
-bool hides(const Quad& quad, const Rect& area, const Viewport& viewport) {
+}  // namespace
+
+bool Renderer::hides(const Quad& quad, const Rect& area, const Viewport& viewport) {
     const bool upright = quad.corners[0].y == quad.corners[1].y && quad.corners[0].x == quad.corners[3].x;
     if (!is_solid(quad) || !upright || quad.clip.mask) return false;
 
@@ -62,7 +61,7 @@ bool hides(const Quad& quad, const Rect& area, const Viewport& viewport) {
 }
 
 /// What lies behind a solid backdrop is not drawn, nor waited for: the lobby behind the title, for one.
-std::span<const Quad> without_the_hidden(std::span<const Quad> quads, const Viewport& viewport) {
+Renderer::Quads Renderer::without_the_hidden(Quads quads, const Viewport& viewport) {
     if (quads.empty()) return quads;
     Rect drawn = quads[0].clip.box;
     for (const Quad& quad : quads) drawn = drawn.united(quad.clip.box);
@@ -72,7 +71,16 @@ std::span<const Quad> without_the_hidden(std::span<const Quad> quads, const View
     return quads.subspan(first);
 }
 
-}  // namespace
+// A picture whose pixels are broken is drawn blank, and the rest of the frame with it.
+const Mosaic& Renderer::mosaic_of(const Quad& quad, const Placement& placement) {
+    const Sighting sighting{placement.scale(quad.texture->size), quad.source == Rect{0, 0, 1, 1}};
+    try {
+        return artwork_of(quad).mosaic(sighting);
+    } catch (...) {
+        if (!failure_) failure_ = std::current_exception();
+        return artwork_of(quad).mosaic(sighting);
+    }
+}
 
 void Renderer::draw(const engine::DrawList& list, const Viewport& viewport) {
     vertices_.clear();
@@ -87,6 +95,7 @@ void Renderer::draw(const engine::DrawList& list, const Viewport& viewport) {
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
     textures_.end_frame();
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void Renderer::draw_clipped(Quads quads, const Viewport& viewport) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <exception>
 #include <span>
 
 #include "platform/video/placement.hpp"
@@ -14,6 +15,8 @@ class Renderer {
 public:
     explicit Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl) {}
 
+    /// The whole list, even where a picture is broken. Then it throws, naming the first, which is blank from
+    /// then on.
     void draw(const engine::DrawList& list, const Viewport& viewport);
 
 private:
@@ -26,6 +29,9 @@ private:
         bool operator==(const Brush&) const = default;
     };
 
+    bool hides(const engine::Quad& quad, const engine::Rect& area, const Viewport& viewport);
+    Quads without_the_hidden(Quads quads, const Viewport& viewport);
+    const Mosaic& mosaic_of(const engine::Quad& quad, const Placement& placement);
     void draw_clipped(Quads quads, const Viewport& viewport);
     void draw_masked(Quads quads, const SDL_Rect& box, const Viewport& viewport);
     bool prepare_layers(const SDL_Rect& box);
@@ -41,6 +47,7 @@ private:
     SdlTexture group_layer_, mask_layer_;
     Brush brush_;
     std::vector<SDL_Vertex> vertices_;
+    std::exception_ptr failure_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <fstream>
 #include <unordered_map>
 
 #include "platform/owned.hpp"
@@ -48,9 +49,42 @@ struct Library {
 
 using Face = Owned<TTF_Font, TTF_CloseFont>;
 
+[[noreturn]] void fail(const std::filesystem::path& file, const std::string& reason) {
+    throw std::runtime_error{"cannot read the font " + file.string() + ": " + reason};
+}
+
+std::uint32_t number_in(std::string_view bytes, std::size_t offset, int length) {
+    std::uint32_t number = 0;
+    for (const unsigned char byte : bytes.substr(offset, length)) number = number << 8 | byte;
+    return number;
+}
+
+// A table is read only when a letter needs it, so a font cut short would open, and lack letters. What is no
+// font at all is left for the library to name.
+void check_tables(const std::filesystem::path& file) {
+    constexpr std::size_t directory = 12, record = 16;
+    constexpr std::uint32_t truetype = 0x00010000, opentype = 0x4f54544f;  // "OTTO"
+    std::ifstream stream{file, std::ios::binary};
+    std::string header(directory, '\0');
+    stream.read(header.data(), std::ssize(header));
+    const std::uint32_t version = number_in(header, 0, 4);
+    if (!stream || (version != truetype && version != opentype)) return;
+    const std::size_t tables = number_in(header, 4, 2);
+    header.resize(directory + tables * record);
+    stream.read(header.data() + directory, static_cast<std::streamsize>(tables * record));
+
+    const std::uintmax_t size = std::filesystem::file_size(file);
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t at = directory + table * record;
+        if (!stream || std::uintmax_t{number_in(header, at + 8, 4)} + number_in(header, at + 12, 4) > size)
+            fail(file, "it is cut short");
+    }
+}
+
 Face open_face(const std::filesystem::path& file) {
+    check_tables(file);
     Face face{TTF_OpenFont(file.c_str(), measuring_size)};
-    if (!face) throw std::runtime_error{"cannot read the font " + file.string() + ": " + TTF_GetError()};
+    if (!face) fail(file, TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
 }

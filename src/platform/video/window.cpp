@@ -165,7 +165,7 @@ Window::Window(Place place, const char* title, const WindowState& state, Content
 Window::~Window() = default;
 
 void Window::draw(const engine::DrawList& list) {
-    // A broken picture may have ended the last frame on the masks' layer.
+    // A failure may have ended the last frame on the masks' layer.
     SDL_SetRenderTarget(inside_->sdl.get(), nullptr);
     const auto [width, height] = inside_->pixels();
     inside_->renderer.draw(list, {content_, to_vec(width, height)});

@@ -21,15 +21,18 @@ private:
     std::list<support::BrokenResources> broken_;  // the game that is still running reads the last
 };
 
-// Half an ending would hold the run for ever.
-TEST_F(LateFiles, AnEndingThatCannotBeMadeEndsTheGameNamingTheFile) {
+// Held half way, an ending would keep the run for ever; it plays on without what it cannot show.
+TEST_F(LateFiles, AnEndingThatCannotReadAPictureNamesItAndPlaysOnToTheLobby) {
     maps.set_all_worlds(TestMap::flat(12));
     for (const char* path : {"images/end_pic2.png", "images/en_US/btn/skip.png"}) {
         break_picture(path);
         begin_run();
-        EXPECT_THAT([&] { wait(40s); },
-                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(path), HasSubstr("it is no PNG"))));
-        EXPECT_THAT(take_errors(), IsEmpty()) << path;
+        ASSERT_TRUE(wait_until([&] { return shows("skip.png"); }, 60s)) << path;
+        tap("skip.png");
+        await_result();
+        EXPECT_THAT(take_errors(), ElementsAre(AllOf(HasSubstr(path), HasSubstr("it is no PNG")))) << path;
+        tap("btn_main_result.png");
+        expect_lobby();
     }
 }
 

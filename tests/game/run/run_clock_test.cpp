@@ -5,16 +5,6 @@ namespace {
 
 class RunClockTest : public RunTest {
 protected:
-    void run_with_partner() {
-        give(RunItem::relay, 1);
-        give(Character::dure);
-        to_lobby();
-        choose("ready_start.png");
-        choose("start_btn.png");
-        tap("friend_select.png");
-        ASSERT_TRUE(wait_until([&] { return state().play; }));
-    }
-
     void accept_revival() {
         ASSERT_TRUE(wait_until([&] { return state().pause; }));
         wait(1s);
@@ -83,7 +73,7 @@ TEST_F(RunClockTest, ThreeSecondsAloftStopTheClockUntilTheLanding) {
 
 TEST_F(RunClockTest, TheRelayThenTheRevivalEachCarryTheRunOnOnce) {
     give(RunItem::revival, 2);
-    run_with_partner();
+    start_run_with_partner();
     state().game_time = 0.1;
     ASSERT_TRUE(wait_until([&] { return game().view_character == Character::dure; }, 200ms));
     EXPECT_DOUBLE_EQ(state().game_time, 20.3);
@@ -127,7 +117,7 @@ TEST_F(RunClockTest, ARunnerRevivedInAPitGetsOutAndCanJump) {
 
 TEST_F(RunClockTest, APartnerWhoTakesOverInAPitLeapsOutAndOneOnTheFloorStaysOnIt) {
     maps.set_world(1, TestMap::flat().pit(30, 16));
-    run_with_partner();
+    start_run_with_partner();
     ASSERT_TRUE(wait_until([&] { return runner().y() > 320; }));
     state().game_time = 0.1;
     ASSERT_TRUE(wait_until([&] { return game().view_character == Character::dure; }, 200ms));
@@ -135,7 +125,7 @@ TEST_F(RunClockTest, APartnerWhoTakesOverInAPitLeapsOutAndOneOnTheFloorStaysOnIt
     EXPECT_GT(runner().y(), 300) << "it takes over where the other one fell";
 
     maps.set_world(1, TestMap::flat());
-    run_with_partner();
+    start_run_with_partner();
     wait(1s);
     state().game_time = 0.1;
     ASSERT_TRUE(wait_until([&] { return game().view_character == Character::dure; }, 200ms));
@@ -144,7 +134,7 @@ TEST_F(RunClockTest, APartnerWhoTakesOverInAPitLeapsOutAndOneOnTheFloorStaysOnIt
 
 TEST_F(RunClockTest, APartnerWhoTakesOverOnTheHawkLandsWithIt) {
     maps.set_world(1, TestMap::flat().put(30, ObjectType::item_fly, 4));
-    run_with_partner();
+    start_run_with_partner();
     ASSERT_TRUE(wait_until([&] { return state().ride_name == Ride::hawk; }));
     state().game_time = 0.1;
     wait(200ms);
