@@ -81,8 +81,10 @@ TEST_F(Saves, FilesThatOtherProgramsWroteLoad) {
         "CREATE TABLE item (item_id PRIMARY KEY, division, num, level, max_level, class);"
         "INSERT INTO item VALUES ('pig', 'pet', NULL, 2, 4, 'c'), ('../x', 'pet', NULL, 1, 1, 'z'),"
         "('relay', 'item', 3, NULL, NULL, NULL);";
-    ASSERT_EQ(std::system(join("sqlite3 ", (documents() / "data.db").string(), " \"", script, "\"").c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(join("timeout -k 5 60 sqlite3 ", (documents() / "data.db").string(), " \"", script, "\"")
+                        .c_str()),
+        0);
     write("data.txt", "sound_vol=40,language=ja_JP,");
     to_lobby();
     EXPECT_TRUE(shows("77"));

@@ -9,14 +9,28 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <system_error>
 
 namespace zephra {
 namespace {
 
+using namespace std::chrono_literals;
+
+// Far longer than any errand takes, even on a busy machine under the sanitizers.
+constexpr auto longest_life = 300s;
+
 void check(bool succeeded, const char* what) {
     if (!succeeded) throw std::system_error{errno, std::generic_category(), what};
+}
+
+void kill_when_overdue(pid_t pid, const std::stop_token& stop) {
+    std::mutex mutex;
+    std::condition_variable_any woken;
+    std::unique_lock lock{mutex};
+    if (!woken.wait_for(lock, stop, longest_life, [&] { return stop.stop_requested(); })) kill(pid, SIGKILL);
 }
 
 }  // namespace
@@ -39,9 +53,12 @@ Victim::Victim(std::vector<std::string> flags) {
     check(errno == 0, ZEPHRA_DRIVE);
     posix_spawn_file_actions_destroy(&files);
     close(ends[1]);
+    watchdog_ = std::jthread{[pid = pid_](const std::stop_token& stop) { kill_when_overdue(pid, stop); }};
 }
 
 Victim::~Victim() {
+    // Stopped first, so that it cannot send its signal to a process that has taken the id since.
+    watchdog_ = {};
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
     close(socket_);

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zephra {
@@ -28,6 +29,8 @@ private:
 
     pid_t pid_ = 0;
     int socket_ = -1;
+    // Kills a drive that hangs, so that whatever waits on it fails instead of waiting for good.
+    std::jthread watchdog_;
 };
 
 }  // namespace zephra
