@@ -58,9 +58,10 @@ void pick_up_the_pace(Game& game) {
     game.runner.run.set_time_scale(1);
 }
 
-// The button shows, but takes no touch until the lesson asks for one.
+// The button shows, but takes no touch until the lesson asks for one. A pet that cannot be read is named and
+// the lesson goes on without it: stopped here, the script would hold the player in the tutorial for good.
 void lend_pet(Game& game) {
-    load_pet(game, Pet::nin_v);
+    game.engine.errors.guard([&game] { load_pet(game, Pet::nin_v); });
     game.state.possible_pet_skill = true;
     game.tweens.to(game.elements.btn_launch.play(), {.alpha = 1, .time = 200ms});
 }
