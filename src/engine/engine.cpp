@@ -8,7 +8,8 @@ namespace engine {
 constexpr int most_frames_owed = 5;
 
 Engine::Engine(const Backends& backends, Vec2 content_size, std::uint64_t seed)
-    : http(backends.http),
+    : graphics(backends.graphics),
+      http(backends.http),
       device(backends.device),
       files(backends.files),
       random(seed),

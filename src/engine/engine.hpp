@@ -63,6 +63,7 @@ struct Engine {
     // time has got towards the next frame, for Display::draw_list.
     double advance(Millis elapsed);
 
+    Graphics& graphics;
     Http& http;
     Device& device;
     const Files& files;

@@ -3,10 +3,16 @@
 namespace platform {
 
 void Worker::enqueue(std::packaged_task<void()> job) {
-    if (!thread_.joinable()) thread_ = std::jthread{[this](std::stop_token stop) { run(stop); }};
     const std::scoped_lock lock{mutex_};
+    while (static_cast<int>(pool_.size()) < threads_)
+        pool_.emplace_back([this](std::stop_token stop) { run(stop); });
     jobs_.push_back(std::move(job));
     wake_.notify_one();
+}
+
+bool Worker::is_idle() {
+    const std::scoped_lock lock{mutex_};
+    return jobs_.empty() && busy_ == 0;
 }
 
 void Worker::run(std::stop_token stop) {
@@ -14,9 +20,11 @@ void Worker::run(std::stop_token stop) {
     while (wake_.wait(lock, stop, [this] { return !jobs_.empty(); }) && !stop.stop_requested()) {
         auto job = std::move(jobs_.front());
         jobs_.pop_front();
+        ++busy_;
         lock.unlock();
         job();
         lock.lock();
+        --busy_;
     }
 }
 

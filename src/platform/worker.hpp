@@ -5,13 +5,17 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
-/// A thread that does slow jobs in order, away from the game's. It starts with its first job, and drops
-/// those it has not begun when it is destroyed.
+/// Threads that do slow jobs away from the game's, taken up in the order they came. With one thread they are
+/// also done in that order. The threads start with the first job, and drop the jobs that they have not begun
+/// when the worker is destroyed.
 class Worker {
 public:
+    explicit Worker(int threads = 1) : threads_(threads) {}
+
     /// What the job throws comes out of the future.
     template <class Job>
     auto submit(Job job) {
@@ -21,14 +25,19 @@ public:
         return result;
     }
 
+    /// No job is waiting or being done.
+    bool is_idle();
+
 private:
     void enqueue(std::packaged_task<void()> job);
     void run(std::stop_token stop);
 
+    int threads_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::deque<std::packaged_task<void()>> jobs_;
-    std::jthread thread_;
+    int busy_ = 0;
+    std::vector<std::jthread> pool_;  // last, so that it has stopped before the jobs go
 };
 
 template <class T>

@@ -41,7 +41,8 @@ struct Rig::Machine {
     Machine(const Setup& setup, Events& events)
         : content(zephra::content_for(setup.options)),
           files(platform::open_directories(setup.options)),
-          gallery(files, platform::Gallery::Decoding::when_drawn),
+          gallery(files, setup.decode_ahead ? platform::Gallery::Decoding::ahead
+                                            : platform::Gallery::Decoding::when_drawn),
           speaker(files, events),
           http({.ca_file = setup.options.ca_file, .timeout = setup.http_timeout}, events),
           device(setup.options, files, events),

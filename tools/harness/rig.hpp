@@ -24,6 +24,9 @@ struct Setup {
     std::chrono::seconds now{1'700'000'000};
     std::chrono::milliseconds http_timeout = platform::HttpSettings{}.timeout;
     std::function<void(std::string_view line)> console;
+    /// Pictures are decoded in the background as soon as they are asked for, as in a window, rather than
+    /// when a picture of the screen is asked for.
+    bool decode_ahead = false;
 };
 
 /// The engine on the real platform layer, but with no window and no sound card, on its own clock and as fast

@@ -27,6 +27,9 @@ public:
     // The picture at a resource path, shared by all who ask for it. Asking is also the hint to start decoding
     // it in the background. Throws std::runtime_error, naming the file, when it is missing or broken.
     virtual TexturePtr picture(const std::string& path) = 0;
+    // Every picture asked for so far has been decoded, or found broken. Until then, the first sight of one
+    // that is still waiting would take a frame's time to decode it.
+    virtual bool has_read_ahead() = 0;
 
     // One non-empty line of UTF-8 in white, at a font size in content units. The texture is text_width() wide
     // and line_height() high; it is rasterised at the screen's true scale when it is drawn.

@@ -20,6 +20,7 @@ public:
     void forgive_unreadable() { forgiving_ = true; }
 
     TexturePtr picture(const std::string& path) override;
+    bool has_read_ahead() override { return backend_.has_read_ahead(); }
     TexturePtr text(std::string_view line, double size) override { return backend_.text(line, size); }
     double text_width(std::string_view line, double size) override { return backend_.text_width(line, size); }
     double line_height(double size) override { return backend_.line_height(size); }

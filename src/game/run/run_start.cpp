@@ -98,6 +98,13 @@ void offer_star_shop(Game& game) {
     dialog(game, {.kind = DialogKind::confirm, .text = game._s("not_enough_star"), .on_ok = open_shop});
 }
 
+// The stage's pictures are decoded while the lobby stands still under its cover: a slow disk then holds the
+// lobby a little longer, and no frame of the run waits for it.
+void when_pictures_are_in(Game& game, engine::Callback then) {
+    if (game.engine.graphics.has_read_ahead()) return then();
+    game.timers.next_frame([&game, then = std::move(then)] { when_pictures_are_in(game, then); });
+}
+
 // The star is stored before anything else changes, so a refusal or a failed write leaves the screen usable.
 void press_start(Game& game, StartButton from) {
     if (game.remain_star <= 0) return offer_star_shop(game);
@@ -118,8 +125,10 @@ void press_start(Game& game, StartButton from) {
     // A dialog that closes or a panel that arrives would lift `block_touch` while the lobby is still up.
     const auto cover = game.gameVars.this_scene.add_area(game.engine.display.bounds()).block_touches();
     game.timers.after(last_look_at_the_lobby, [&game, cover] {
-        cover.remove();
-        start_run(game);
+        when_pictures_are_in(game, [&game, cover] {
+            cover.remove();
+            start_run(game);
+        });
     });
 }
 

@@ -1,8 +1,10 @@
 #include "platform/video/gallery.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <map>
+#include <thread>
 
 #include "platform/video/picture.hpp"
 
@@ -76,10 +78,17 @@ private:
     Mosaic nothing_;
 };
 
+/// Enough that a panel's pictures are in before it is tapped open, and few enough that the large backdrops
+/// being decoded together stay within the memory that a run may take.
+int decoding_threads() {
+    constexpr unsigned most = 2;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, most));
+}
+
 }  // namespace
 
 Gallery::Gallery(const engine::Files& files, Decoding decoding)
-    : files_(files), decoding_(decoding), disc_(std::make_shared<Disc>()) {}
+    : files_(files), decoding_(decoding), disc_(std::make_shared<Disc>()), decoder_(decoding_threads()) {}
 
 engine::TexturePtr Gallery::picture(const std::string& path) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;

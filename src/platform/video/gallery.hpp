@@ -19,6 +19,7 @@ public:
     Gallery(const engine::Files& files, Decoding decoding);
 
     engine::TexturePtr picture(const std::string& path) override;
+    bool has_read_ahead() override { return decoder_.is_idle(); }
     engine::TexturePtr text(std::string_view line, double size) override;
     double text_width(std::string_view line, double size) override { return typeface().width(line, size); }
     double line_height(double size) override { return size * Typeface::line_spacing; }

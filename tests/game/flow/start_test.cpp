@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <set>
+#include <thread>
 
 #include "flow_test.hpp"
 
@@ -35,6 +37,32 @@ TEST_F(Start, TheIntroLeadsIntoTenStagesEvenThroughASuspension) {
     expect_runner_on_the_floor();
     EXPECT_EQ(game().audio.playing(1), game().tracks.music.path);
     EXPECT_EQ(game().audio.volume(1), 1);
+}
+
+// In a window, pictures are decoded in the background. A backlog of them at START, as from a slow disk, holds
+// the lobby under its cover: the intro comes once they are all in, so that none of its frames waits for one.
+TEST_F(Start, TheIntroWaitsUntilThePicturesAreIn) {
+    setup.decode_ahead = true;
+    to_lobby();
+    choose("ready_start.png");
+    // Every pet's sheet, which the lobby has not asked for: more than the decoding can do while the lobby
+    // takes its last look.
+    for (const auto& entry : std::filesystem::directory_iterator{engine().files.resource("")}) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("nm_") && name.ends_with(".png")) (void)engine().graphics.picture(name);
+    }
+    ASSERT_FALSE(engine().graphics.has_read_ahead());
+    tap("start_btn.png");
+
+    // In real time, which the decoding takes whatever the game's clock does.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes{2};
+    while (!shows("intro_m") && std::chrono::steady_clock::now() < limit) {
+        wait(engine::frame_time);
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(shows("intro_m"));
+    EXPECT_TRUE(engine().graphics.has_read_ahead());
+    await_play();
 }
 
 TEST_F(Start, NoMenuOpensOnceTheStarIsSpent) {
