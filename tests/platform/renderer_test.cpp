@@ -120,6 +120,29 @@ TEST_F(Drawing, ClipsAndMasks) {
     EXPECT_THAT(pixel(299.5, 100), IsAbout(0, 0, 255));
 }
 
+// The layer of a mask is kept from frame to frame while its group stays as it is: each group in sight still
+// gets its own, though they share the picture, and one that is resized takes its mask along.
+TEST_F(Drawing, EachMaskedGroupKeepsItsOwnMaskFromFrameToFrame) {
+    std::vector right_half(100, clear);
+    std::fill_n(&right_half[50], 50, engine::black);
+    const std::string mask = picture("half.png", right_half);
+    const auto left = stage().add_group().set_clip({100, 100, 50, 50}, mask);
+    fill(left, red);
+    fill(stage().add_group().set_clip({150, 100, 100, 50}), green);
+    fill(stage().add_group().set_clip({200, 100, 100, 50}, mask), {0, 0, 255});
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        frame = capture();
+        EXPECT_THAT(pixel(110, 125), IsAbout(0, 0, 0)) << repeat;
+        EXPECT_THAT(pixel(140, 125), IsAbout(255, 0, 0)) << repeat;
+        EXPECT_THAT(pixel(220, 125), IsAbout(0, 255, 0)) << repeat;
+        EXPECT_THAT(pixel(270, 125), IsAbout(0, 0, 255)) << repeat;
+    }
+    left.set_clip({100, 200, 100, 50}, mask);
+    frame = capture();
+    EXPECT_THAT(pixel(140, 225), IsAbout(0, 0, 0));
+    EXPECT_THAT(pixel(160, 225), IsAbout(255, 0, 0));
+}
+
 TEST_F(Drawing, EveryScriptIsInkedWhereItsBoxSays) {
     for (const char* words : {"NINJA HERO", "닌자 달리기", "忍者ランナー", "Fiancé"}) {
         const auto text = stage().add_text(words, {.x = 240, .y = 160, .size = 20, .scale = 2});

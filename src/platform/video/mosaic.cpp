@@ -82,9 +82,13 @@ std::vector<char> pack(const Bitmap& bitmap) {
 
 Bitmap Tile::unpack() const {
     Bitmap bitmap{width, height};
-    checked(ZSTD_decompress(bitmap.pixels.data(), std::span{bitmap.pixels}.size_bytes(), packed.data(),
-                            packed.size()));
+    unpack_into(bitmap.pixels);
     return bitmap;
+}
+
+void Tile::unpack_into(std::vector<engine::Color>& pixels) const {
+    pixels.resize(static_cast<std::size_t>(width) * height);
+    checked(ZSTD_decompress(pixels.data(), std::span{pixels}.size_bytes(), packed.data(), packed.size()));
 }
 
 Mosaic cut_into_tiles(const Bitmap& bitmap, const engine::Rect& area) {

@@ -17,6 +17,8 @@ struct Tile {
     std::vector<char> packed;
 
     Bitmap unpack() const;
+    /// Into `pixels`, which keeps its memory from one tile to the next.
+    void unpack_into(std::vector<engine::Color>& pixels) const;
 };
 
 /// A bitmap as it waits to be drawn.

@@ -1,6 +1,7 @@
 #include "platform/video/renderer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "platform/video/artwork.hpp"
@@ -82,6 +83,45 @@ const Mosaic& Renderer::mosaic_of(const Quad& quad, const Placement& placement) 
     }
 }
 
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl) {
+    warm_up();
+}
+
+// A graphics driver may make its code for a way of blending at the first sight of it, which takes a frame's
+// time. Each way is drawn once here, on the screen and on the layers of masks, and then cleared.
+void Renderer::warm_up() {
+    // Large enough for a mask over the whole of a usual screen; a larger one grows them when it comes.
+    constexpr int most_width = 1280, most_height = 720;
+    SDL_Rect layers{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(sdl_, &layers.w, &layers.h);
+    layers.w = std::clamp(layers.w, 1, most_width);
+    layers.h = std::clamp(layers.h, 1, most_height);
+    const SdlTexture dot{SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)};
+    if (!dot || !prepare_layers(layers)) return;
+    constexpr std::uint32_t white = 0xffffffff;
+    SDL_UpdateTexture(dot.get(), nullptr, &white, sizeof white);
+
+    const SDL_Rect corner{0, 0, 1, 1};
+    for (SDL_Texture* const target :
+         std::array<SDL_Texture*, 3>{mask_layer_.get(), group_layer_.get(), nullptr}) {
+        SDL_SetRenderTarget(sdl_, target);
+        for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+            SDL_SetTextureBlendMode(dot.get(), blend);
+            SDL_RenderCopy(sdl_, dot.get(), nullptr, &corner);
+            SDL_SetRenderDrawBlendMode(sdl_, blend);
+            SDL_RenderFillRect(sdl_, &corner);
+        }
+    }
+    SDL_SetRenderTarget(sdl_, group_layer_.get());
+    SDL_RenderCopy(sdl_, mask_layer_.get(), &corner, &corner);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderCopy(sdl_, group_layer_.get(), &corner, &corner);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    SDL_RenderFlush(sdl_);
+    mask_on_layer_.reset();
+}
+
 void Renderer::draw(const engine::DrawList& list, const Viewport& viewport) {
     vertices_.clear();
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -118,7 +158,12 @@ void Renderer::draw_masked(Quads quads, const SDL_Rect& box, const Viewport& vie
     on_layer.origin = viewport.origin - Vec2{static_cast<double>(box.x), static_cast<double>(box.y)};
     const SDL_Rect used{0, 0, box.w, box.h};
 
-    draw_on(mask_layer_, {&mask, 1}, on_layer);
+    // A mask stays as it is for as long as its group is in sight, and a switch to its layer takes time.
+    const MaskOnLayer drawn{picture, area, box, viewport.scale, viewport.origin};
+    if (mask_on_layer_ != drawn) {
+        draw_on(mask_layer_, {&mask, 1}, on_layer);
+        mask_on_layer_ = drawn;
+    }
     draw_on(group_layer_, quads, on_layer);
     SDL_RenderCopy(sdl_, mask_layer_.get(), &used, &used);
 
@@ -133,6 +178,7 @@ bool Renderer::prepare_layers(const SDL_Rect& box) {
         int width = 0, height = 0;
         if (layer) SDL_QueryTexture(layer.get(), nullptr, nullptr, &width, &height);
         if (width < box.w || height < box.h) {
+            mask_on_layer_.reset();
             layer.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                           std::max(width, box.w), std::max(height, box.h)));
         }

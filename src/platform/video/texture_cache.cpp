@@ -26,10 +26,11 @@ void TextureCache::end_frame() {
 }
 
 SdlTexture TextureCache::upload(const Tile& tile) {
-    const Bitmap bitmap = tile.unpack();
+    tile.unpack_into(unpacked_);
     SdlTexture texture{SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         bitmap.width, bitmap.height)};
-    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.pitch()) != 0) {
+                                         tile.width, tile.height)};
+    const int pitch = tile.width * static_cast<int>(sizeof(engine::Color));
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, unpacked_.data(), pitch) != 0) {
         throw std::runtime_error{std::string{"cannot make a texture: "} + SDL_GetError()};
     }
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);

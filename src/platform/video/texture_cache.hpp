@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/owned.hpp"
 #include "platform/video/mosaic.hpp"
@@ -30,6 +31,9 @@ private:
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::shared_ptr<const Tile>, Resident> residents_;
+    // Every tile is unpacked into the same memory: a panel brings dozens at once, and each would otherwise
+    // ask the system for fresh pages in the middle of a frame.
+    std::vector<engine::Color> unpacked_;
     std::int64_t frame_ = 0;
 };
 
