@@ -25,7 +25,7 @@ using Figures = std::vector<Figure>;
 
 /// The game's own program from its launch, as seen on the display.
 Figures measure_start_up(const engine::Options& options);
-/// The longest frame, the frame rate and the peak memory of a run. The peak is the
+/// The longest frame, before drawing and with it, the frame rate and the peak memory of a run. The peak is the
 /// process's, so nothing that takes more may come before it.
 Figures measure_whole_run(const engine::Options& options);
 /// The renderer against SDL alone, on the same frames.

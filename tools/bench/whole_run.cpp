@@ -44,17 +44,21 @@ Figure slowest_second(const Samples& samples) {
     }
     const auto late = std::ranges::count_if(
         samples, [](const Sample& each) { return each.cost.wall > engine::frame_time; });
+    return {"frame rate, slowest second",
+            frames * (std::chrono::seconds{1} / slowest),
+            60,
+            "fps",
+            fmt::format("on stage {}; a frame takes {:.2f} ms on average, {} of {} are late", stage,
+                        total.count() / samples.size(), late, samples.size()),
+            Figure::Bound::at_least};
+}
+
+// A second can keep its rate around one frame that stalls, which the player still sees as a jolt.
+Figure longest_frame(const Samples& samples) {
     const Sample worst = std::ranges::max(samples, {}, [](const Sample& each) { return each.cost.wall; });
-    return {
-        "frame rate, slowest second",
-        frames * (std::chrono::seconds{1} / slowest),
-        60,
-        "fps",
-        fmt::format("on stage {}; a frame takes {:.2f} ms on average, {} of {} are late, the worst {:.1f} ms "
-                    "({:.1f} of processor time, on stage {})",
-                    stage, total.count() / samples.size(), late, samples.size(), worst.cost.wall.count(),
-                    worst.cost.cpu.count(), worst.stage),
-        Figure::Bound::at_least};
+    return {"longest frame, drawing included", worst.cost.wall.count(), 25, "ms",
+            fmt::format("on stage {}, of which {:.1f} ms of processor time", worst.stage,
+                        worst.cost.cpu.count())};
 }
 
 double peak_mebibytes() {
@@ -89,6 +93,7 @@ Figures measure_whole_run(const engine::Options& options) {
             whole_frames.push_back({stopwatch.read(), game.state.current_stage});
     });
     return {longest_step(steps),
+            longest_frame(whole_frames),
             slowest_second(whole_frames),
             {"peak memory", peak_mebibytes(), 300, "MiB",
              fmt::format("{:.0f} MiB up to the lobby", in_the_lobby)}};
