@@ -25,6 +25,7 @@ struct EngineTest::Stubs : Graphics, Speaker, Http, Device {
         if (path.starts_with("missing")) throw std::runtime_error("cannot read " + path);
         return texture({40, 20});
     }
+    bool has_read_ahead() override { return true; }  // nothing to decode
     TexturePtr text(std::string_view line, double size) override {
         return texture({text_width(line, size), size});
     }
