@@ -25,8 +25,8 @@ using Figures = std::vector<Figure>;
 
 /// The game's own program from its launch, as seen on the display.
 Figures measure_start_up(const engine::Options& options);
-/// The longest frame, before drawing and with it, the frame rate and the peak memory of a run. The peak is the
-/// process's, so nothing that takes more may come before it.
+/// The longest frame, before drawing and with it, the frame rate and the peak memory of a run. The peak is
+/// the process's, so nothing that takes more may come before it.
 Figures measure_whole_run(const engine::Options& options);
 /// The renderer against SDL alone, on the same frames.
 Figures measure_drawing(const engine::Options& options);
