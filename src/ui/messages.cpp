@@ -14,6 +14,8 @@ struct Messages {
 
 namespace {
 
+constexpr const char* tip_box = "images/mask/know_how.png";
+
 struct Tip {
     const char* key;
     const char* icon = nullptr;
@@ -38,7 +40,7 @@ void message(Ui& ui, const Tip& tip) {
     Messages& messages = *ui.messages;
     messages.msg_box.remove();
     const auto box = messages.msg_box = messages.screen.add_group({.x = ui.W / 2, .alpha = 0});
-    box.add_image("images/mask/know_how.png", {.y = 90, .width = 364, .height = 95.2});
+    box.add_image(tip_box, {.y = 90, .width = 364, .height = 95.2});
 
     engine::TextOptions text{.y = text_y, .size = 13, .color = color::dark_brown, .width = 280};
     if (tip.icon) {
@@ -59,6 +61,11 @@ void message(Ui& ui, const Tip& tip) {
 
 void create_messages(Ui& ui, engine::Group screen) {
     ui.messages->screen = screen;
+    // A tip comes as a run starts, which waits for the pictures asked for by then and no later ones.
+    ui.engine.display.prefetch(tip_box);
+    for (const Tip& tip : startTips) {
+        if (tip.icon) ui.engine.display.prefetch(tip.icon);
+    }
     const auto line = ui.engine.display.stage().add_group({.x = ui.W / 2, .y = 40, .alpha = 0});
     ui.messages->tutorial_line = line;
     // White alone is lost on a pale sky.
