@@ -1,7 +1,5 @@
 #include "engine/files.hpp"
 
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -39,10 +37,10 @@ std::string read_file(const fs::path& path) {
     return content;
 }
 
-bool write_file(const fs::path& path, std::string_view content, Flush flush) {
+bool write_file(const fs::path& path, std::string_view content) {
     const File file{std::fopen(path.c_str(), "wb")};
     return file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && (flush == Flush::later || fdatasync(fileno(file.get())) == 0);
+           std::fflush(file.get()) == 0;
 }
 
 }  // namespace
@@ -71,8 +69,11 @@ std::optional<std::string> Files::read_document(std::string_view name) const {
 void Files::write_document(std::string_view name, std::string_view content, Flush flush) const {
     const fs::path path = document(name);
     const fs::path draft = path.string() + ".new";
-    if (!write_file(draft, content, flush) || std::rename(draft.c_str(), path.c_str()) != 0)
-        fail("write", path);
+    if (!write_file(draft, content) || std::rename(draft.c_str(), path.c_str()) != 0) fail("write", path);
+    // Renamed before it is sent, so that it is read back at once: ext4, as Debian sets it up, puts a
+    // replacing file's content on the disk before its new name.
+    if (flush == Flush::now) flusher_->send(path);
+    if (auto failure = flusher_->take_failure()) throw *failure;
 }
 
 }  // namespace engine

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/disk_flusher.hpp"
 
 namespace engine {
 
 /// When a write goes from the system's cache to the disk. It is safe from a kill either way.
 enum class Flush {
-    now,    ///< safe from a power cut too, for a wait of a frame or several
+    now,    ///< sent at once: safe from a power cut too, as soon as the disk has it
     later,  ///< for a run: left to the system, so a power cut may lose it, or tear it as it is written
 };
 
@@ -27,11 +30,13 @@ public:
     std::string read_resource(std::string_view path) const;
     /// Nothing when there is no such file; one that exists and cannot be read throws.
     std::optional<std::string> read_document(std::string_view name) const;
-    /// Replaces the file in one step: a kill leaves the old content or the new.
+    /// Replaces the file in one step: a kill leaves the old content or the new. The wait for the disk is
+    /// another thread's; a file that it could not send is reported by the next write.
     void write_document(std::string_view name, std::string_view content, Flush flush = Flush::now) const;
 
 private:
     std::filesystem::path documents_, resources_;
+    std::shared_ptr<DiskFlusher> flusher_ = std::make_shared<DiskFlusher>();  // shared by copies
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "harness/temp_directory.hpp"
 
 namespace engine {
@@ -22,6 +25,25 @@ TEST_F(FilesTest, AFailedWriteIsReportedAndLeavesTheOldContent) {
     std::filesystem::create_symlink("/dev/full", files.document("data.txt.new"));
     EXPECT_THAT([&] { files.write_document("data.txt", "new"); }, fails_naming("data.txt"));
     EXPECT_EQ(files.read_document("data.txt"), content);
+}
+
+// The disk is sent the file on a thread of its own, so the failure comes with a later write.
+TEST_F(FilesTest, AFileThatTheDiskCannotBeSentIsReportedByALaterWrite) {
+    std::filesystem::create_symlink("/dev/null", files.document("data.txt.new"));  // takes bytes, not syncs
+    files.write_document("data.txt", "new");
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+    std::string report;
+    while (report.empty() && std::chrono::steady_clock::now() < deadline) {
+        try {
+            files.write_document("other.txt", "", Flush::later);
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        } catch (const std::system_error& error) {
+            report = error.what();
+        }
+    }
+    EXPECT_THAT(report, testing::HasSubstr("cannot send " + files.document("data.txt").string()));
+    EXPECT_NO_THROW(files.write_document("other.txt", "", Flush::later)) << "it is reported once";
 }
 
 TEST_F(FilesTest, AnUnreadableFileIsNotMistakenForAMissingOne) {
