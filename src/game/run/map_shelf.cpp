@@ -1,7 +1,5 @@
 #include "game/run/map_shelf.hpp"
 
-#include <sys/stat.h>
-
 #include <stdexcept>
 
 namespace zephra {
@@ -25,16 +23,10 @@ MapReading read(const engine::Files& files, const std::string& path) {
 
 }  // namespace
 
-MapShelf::Stamp MapShelf::stamp_of(const engine::Files& files, const std::string& path) {
-    struct stat status {};
-    if (stat(files.resource(path).c_str(), &status) != 0) return {};
-    return {status.st_ino, status.st_size, status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec};
-}
-
 void MapShelf::stock(const engine::Files& files, const std::vector<std::string>& paths) {
     std::map<std::string, Copy> stocked;
     for (const std::string& path : paths) {
-        const Stamp stamp = stamp_of(files, path);
+        const engine::FileStamp stamp = engine::stamp_of(files.resource(path));
         const auto held = copies_.find(path);
         if (held != copies_.end() && held->second.stamp == stamp) {
             stocked.insert(copies_.extract(held));
@@ -48,7 +40,8 @@ void MapShelf::stock(const engine::Files& files, const std::vector<std::string>&
 
 MapReading MapShelf::take(const engine::Files& files, const std::string& path) {
     const auto held = copies_.find(path);
-    if (held == copies_.end() || held->second.stamp != stamp_of(files, path)) return read(files, path);
+    if (held == copies_.end() || held->second.stamp != engine::stamp_of(files.resource(path)))
+        return read(files, path);
     return held->second.reading.get();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_stamp.hpp"
 #include "engine/files.hpp"
 #include "game/run/stage_map.hpp"
 
@@ -22,20 +23,10 @@ public:
     MapReading take(const engine::Files& files, const std::string& path);
 
 private:
-    // Which file was read: a new one, even of the same size and in the same tick of the clock, has a
-    // node of its own.
-    struct Stamp {
-        unsigned long node = 0;
-        long size = -1;
-        long long written = 0;  // in nanoseconds
-        bool operator==(const Stamp&) const = default;
-    };
     struct Copy {
-        Stamp stamp;
+        engine::FileStamp stamp;
         std::shared_future<MapReading> reading;
     };
-
-    static Stamp stamp_of(const engine::Files& files, const std::string& path);
 
     std::map<std::string, Copy> copies_;
 };

@@ -88,12 +88,15 @@ int decoding_threads() {
 }  // namespace
 
 Gallery::Gallery(const engine::Files& files, Decoding decoding)
-    : files_(files), decoding_(decoding), disc_(std::make_shared<Disc>()), decoder_(decoding_threads()) {}
+    : files_(files), decoding_(decoding), disc_(std::make_shared<Disc>()), decoder_(decoding_threads()) {
+    if (decoding == Decoding::ahead) sizes_.emplace(files.resource(""));
+}
 
 engine::TexturePtr Gallery::picture(const std::string& path) {
     if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
 
-    const auto made = std::make_shared<Picture>(files_.resource(path));
+    const auto file = files_.resource(path);
+    const auto made = std::make_shared<Picture>(file, sizes_ ? sizes_->size_of(file) : std::nullopt);
     if (decoding_ == Decoding::ahead) decoder_.submit([made] { made->decode(); });
     return pictures_[path] = made;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/display/graphics.hpp"
 #include "engine/files.hpp"
+#include "platform/video/picture_sizes.hpp"
 #include "platform/video/typeface.hpp"
 #include "platform/worker.hpp"
 
@@ -34,6 +35,7 @@ private:
     std::unordered_map<std::string, engine::TexturePtr> pictures_;
     engine::TexturePtr disc_;
     std::optional<Typeface> typeface_;
+    std::optional<PictureSizes> sizes_;  // when decoding ahead, as in a window
     Worker decoder_;
 };
 

@@ -54,8 +54,8 @@ std::vector<Mosaic> levels_of(Bitmap bitmap) {
 
 }  // namespace
 
-Picture::Picture(std::filesystem::path file) : file_(std::move(file)) {
-    size = measure_png(file_);
+Picture::Picture(std::filesystem::path file, std::optional<engine::Vec2> measured) : file_(std::move(file)) {
+    size = measured ? *measured : measure_png(file_);
 }
 
 void Picture::decode() const {

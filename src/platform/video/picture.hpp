@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 #include "platform/video/artwork.hpp"
 
@@ -11,8 +12,8 @@ namespace platform {
 /// A PNG among the resources.
 class Picture : public Artwork {
 public:
-    /// Reads only the header.
-    explicit Picture(std::filesystem::path file);
+    /// Reads only the header, and not even that when the size is known.
+    explicit Picture(std::filesystem::path file, std::optional<engine::Vec2> measured = std::nullopt);
 
     /// Any thread may do this ahead of need; otherwise the first sighting does.
     void decode() const;
