@@ -34,10 +34,6 @@ std::optional<std::system_error> send_to_disk(const fs::path& file) {
 
 }  // namespace
 
-DiskFlusher::~DiskFlusher() {
-    thread_.request_stop();
-}
-
 void DiskFlusher::send(fs::path file) {
     const std::scoped_lock lock{mutex_};
     if (!thread_.joinable()) thread_ = std::jthread{[this](const std::stop_token& stop) { run(stop); }};

@@ -19,7 +19,6 @@ public:
     DiskFlusher() = default;
     DiskFlusher(const DiskFlusher&) = delete;
     DiskFlusher& operator=(const DiskFlusher&) = delete;
-    ~DiskFlusher();
 
     /// The file's content and its name in its folder.
     void send(std::filesystem::path file);
