@@ -85,6 +85,17 @@ TEST_F(Animations, DisposingAFactoryLeavesAnotherOverTheSameSheetPlaying) {
     EXPECT_THAT(watch(pet, 2), ElementsAre(1, 2));
 }
 
+TEST_F(Animations, ASheetThatHasChangedSinceItWasReadIsReadAgain) {
+    EXPECT_TRUE(game.sprites.factory({"ninja"}).has("attack"));
+    write_sheet("ninja", {set_table("fly", 2, 30, 0)});
+    const SpriteFactory changed = game.sprites.factory({"ninja"});
+    EXPECT_TRUE(changed.has("fly"));
+    EXPECT_FALSE(changed.has("attack"));
+    write_resource("data/sheets/ninja.json", "{\"sets\": [");
+    EXPECT_THAT([&] { game.sprites.factory({"ninja"}); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("ninja")));
+}
+
 TEST_F(Animations, AMissingOrBrokenSheetIsNamed) {
     json short_of_frames = set_table("run", 2, 30, 0);
     short_of_frames["frameCount"] = 3;

@@ -43,15 +43,22 @@ SheetModule::SheetModule(std::string name, Graphics& graphics, const Files& file
     : name_(std::move(name)), graphics_(graphics), files_(files) {}
 
 std::shared_ptr<const Sheet> SheetModule::load() {
-    Sheet sheet = read_json_resource(files_, "data/sheets/" + name_ + ".json", [&](const json& table) {
-        Sheet result{.name = name_, .density = table.at("density")};
-        int start_frame = 1;
-        for (const json& row : table.at("sets")) {
-            start_frame += result.setInfo.emplace_back(read_set(row, start_frame)).frameCount;
-        }
-        if (result.density <= 0 || result.setInfo.empty()) throw std::runtime_error("no density, or no sets");
-        return result;
-    });
+    const std::string path = "data/sheets/" + name_ + ".json";
+    const FileStamp stamp = stamp_of(files_.resource(path));
+    if (!table_ || table_->stamp != stamp) {
+        Sheet read = read_json_resource(files_, path, [&](const json& table) {
+            Sheet result{.name = name_, .density = table.at("density")};
+            int start_frame = 1;
+            for (const json& row : table.at("sets")) {
+                start_frame += result.setInfo.emplace_back(read_set(row, start_frame)).frameCount;
+            }
+            if (result.density <= 0 || result.setInfo.empty())
+                throw std::runtime_error("no density, or no sets");
+            return result;
+        });
+        table_ = Table{stamp, std::move(read)};
+    }
+    Sheet sheet = table_->sheet;
     sheet.picture = graphics_.picture(name_ + ".png");
     return sheet_ = std::make_shared<Sheet>(std::move(sheet));
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/clock.hpp"
 #include "engine/display/graphics.hpp"
+#include "engine/file_stamp.hpp"
 
 namespace engine {
 
@@ -50,7 +52,8 @@ class SheetModule {
 public:
     SheetModule(std::string name, Graphics& graphics, const Files& files);
 
-    // A new sheet every time; earlier ones stay good. Throws std::runtime_error naming a missing or broken
+    // A new sheet every time; earlier ones stay good. The table is read again only once its file has changed,
+    // so that a run's start does not wait for the disk. Throws std::runtime_error naming a missing or broken
     // file.
     std::shared_ptr<const Sheet> load();
     // Lets go of the latest sheet, if there is one.
@@ -58,9 +61,15 @@ public:
     const Sheet* sheet() const { return sheet_.get(); }
 
 private:
+    struct Table {
+        FileStamp stamp;
+        Sheet sheet;  // without its picture, which the graphics keep
+    };
+
     std::string name_;
     Graphics& graphics_;
     const Files& files_;
+    std::optional<Table> table_;
     std::shared_ptr<const Sheet> sheet_;
 };
 
