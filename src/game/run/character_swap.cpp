@@ -7,6 +7,7 @@
 #include "game/rules/item.hpp"
 #include "game/rules/layout.hpp"
 #include "game/rules/pet_skills.hpp"
+#include "game/rules/rides.hpp"
 #include "ui/effects.hpp"
 
 namespace zephra {
@@ -71,6 +72,9 @@ void take_over(Game& game, bool chained) {
 
 void prepare_swap(Game& game, Character id) {
     cancel_swap_timers(game);
+    // The new runner has not boarded the old one's ride, and a flying ride would hold every platform open
+    // under it: in the lobby, where the shop's rocket may still be out, it would fall through the floor.
+    stop_ride(game, true);
     game.elements.ride_eff.to_front();
     game.gameVars.jumpCountMax = id == Character::dure || id == Character::dure_v ? 3 : 2;
     if (game.view_character == id) game.runner.run.move_to(runner_home_x(game), standing_y);

@@ -16,7 +16,8 @@ enum class Swap {
     init,      // at once, off the right edge
 };
 
-// `chained` marks the steps of a shop preview, which leave the progress marker alone.
+// `chained` marks the steps of a shop preview, which leave the progress marker alone. A ride that the old
+// runner had, other than the hawk, ends at once.
 void reset_character(Game& game, Character id, Swap mode = Swap::in_place, bool chained = false);
 
 // Drops what is pending of a swap or a preview, so that the runner on the screen is not replaced later.

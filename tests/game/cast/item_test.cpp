@@ -211,5 +211,73 @@ INSTANTIATE_TEST_SUITE_P(Cast, EveryPreview,
                                 Preview{RunItem::relay, "dure"}, Preview{RunItem::revival, "eff_impact.png"}),
                          by_id);
 
+// The login that the friend list brings, or a ninja chosen in the shop, rebuilds the runner here at moments
+// within each preview that lifts the runner, drops it through the floor or opens every platform with the
+// rocket's flight.
+enum class Rebuild { login, choice };
+
+struct Interruption {
+    RunItem id;
+    Millis moment;
+    Rebuild by = Rebuild::login;
+};
+
+constexpr auto by_moment = [](const auto& info) {
+    const char* by = info.param.by == Rebuild::login ? "login" : "choice";
+    return join(text_of(info.param.id), "_", info.param.moment.count(), "ms_", by);
+};
+
+class ARebuildDuringAPreview : public ItemTest, public WithParamInterface<Interruption> {
+protected:
+    void rebuild() {
+        if (GetParam().by == Rebuild::login) {
+            return bridge(R"({"name": "local_user", "type": "app_friends", "status": true,
+                              "message": "[{\"user_id\": 8}]"})");
+        }
+        tap({game().W - 90, 305});
+        wait(400ms);
+        tap(locate("Vivo").box.center() + engine::Vec2{0, 68});
+        EXPECT_EQ(game().view_character, Character::vivo);
+    }
+};
+
+TEST_P(ARebuildDuringAPreview, LeavesTheRunnerStandingVisiblyOnTheFloor) {
+    setup.options.platform = "iPhone OS";
+    give(Character::vivo);
+    to_lobby();
+    choose("ready_start.png");
+    wait(1s);
+
+    tap_cell(GetParam().id);
+    wait(GetParam().moment);
+    rebuild();
+    wait(3s);
+    EXPECT_TRUE(stands());
+    EXPECT_EQ(runner().alpha(), 1);
+    EXPECT_FALSE(runner().body().sensor());
+    EXPECT_EQ(runner().x(), game().W - 65);
+}
+
+// Each preview at its start and deep in its course; the rocket also while the runner sits on it.
+constexpr Interruption interruptions[] = {
+    {RunItem::headstart, 30ms},
+    {RunItem::headstart, 100ms},
+    {RunItem::headstart, 300ms},
+    {RunItem::headstart, 900ms},
+    {RunItem::relay, 100ms},
+    {RunItem::relay, 350ms},
+    {RunItem::relay, 1000ms},
+    {RunItem::revival, 100ms},
+    {RunItem::revival, 550ms},
+    {RunItem::bunsin, 20ms},
+    {RunItem::bunsin, 300ms},
+    {RunItem::buddha_hands, 20ms},
+    {RunItem::buddha_hands, 200ms},
+    {RunItem::headstart, 50ms, Rebuild::choice},
+    {RunItem::relay, 100ms, Rebuild::choice},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cast, ARebuildDuringAPreview, ValuesIn(interruptions), by_moment);
+
 }  // namespace
 }  // namespace zephra
