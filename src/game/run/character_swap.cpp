@@ -103,6 +103,9 @@ void demo_partner(Game& game) {
 void reset_character(Game& game, Character id, Swap mode, bool chained) {
     read_runner_sheet(game, id);
     if (!chained) updateMarker(game, id, !game.state.play);
+    // In the lobby the decoy and the helping hands are a shop preview's, which ends with the old runner: the
+    // hands would come down on the new one's head and press it through the floor.
+    if (!chained && game.state.ready) item::endEffects(game);
     prepare_swap(game, id);
     switch (mode) {
         case Swap::in_place: replace_runner(game, {runner_home_x(game), standing_y}); break;

@@ -17,7 +17,7 @@ enum class Swap {
 };
 
 // `chained` marks the steps of a shop preview, which leave the progress marker alone. A ride that the old
-// runner had, other than the hawk, ends at once.
+// runner had, other than the hawk, ends at once; in the lobby so does the rest of a shop preview.
 void reset_character(Game& game, Character id, Swap mode = Swap::in_place, bool chained = false);
 
 // Drops what is pending of a swap or a preview, so that the runner on the screen is not replaced later.

@@ -220,11 +220,13 @@ struct Interruption {
     RunItem id;
     Millis moment;
     Rebuild by = Rebuild::login;
+    Character equipped = Character::zephra;
 };
 
 constexpr auto by_moment = [](const auto& info) {
     const char* by = info.param.by == Rebuild::login ? "login" : "choice";
-    return join(text_of(info.param.id), "_", info.param.moment.count(), "ms_", by);
+    return join(text_of(info.param.id), "_", info.param.moment.count(), "ms_", by, "_",
+                text_of(info.param.equipped));
 };
 
 class ARebuildDuringAPreview : public ItemTest, public WithParamInterface<Interruption> {
@@ -244,6 +246,7 @@ protected:
 TEST_P(ARebuildDuringAPreview, LeavesTheRunnerStandingVisiblyOnTheFloor) {
     setup.options.platform = "iPhone OS";
     give(Character::vivo);
+    equip(GetParam().equipped);
     to_lobby();
     choose("ready_start.png");
     wait(1s);
@@ -258,7 +261,8 @@ TEST_P(ARebuildDuringAPreview, LeavesTheRunnerStandingVisiblyOnTheFloor) {
     EXPECT_EQ(runner().x(), game().W - 65);
 }
 
-// Each preview at its start and deep in its course; the rocket also while the runner sits on it.
+// Each preview at its start and deep in its course; the rocket also while the runner sits on it, and the
+// hands as they come down again, over a ninja whose head they reach.
 constexpr Interruption interruptions[] = {
     {RunItem::headstart, 30ms},
     {RunItem::headstart, 100ms},
@@ -273,6 +277,7 @@ constexpr Interruption interruptions[] = {
     {RunItem::bunsin, 300ms},
     {RunItem::buddha_hands, 20ms},
     {RunItem::buddha_hands, 200ms},
+    {RunItem::buddha_hands, 450ms, Rebuild::login, Character::vivo},
     {RunItem::headstart, 50ms, Rebuild::choice},
     {RunItem::relay, 100ms, Rebuild::choice},
 };
