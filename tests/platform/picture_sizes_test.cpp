@@ -1,11 +1,11 @@
 #include "platform/video/picture_sizes.hpp"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
+#include "harness/rewrite_in_place.hpp"
 #include "harness/temp_directory.hpp"
 #include "platform/video/png.hpp"
 
@@ -21,12 +21,6 @@ std::optional<engine::Vec2> sizes_once_in(const PictureSizes& sizes, const fs::p
         std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
     return sizes.size_of(picture);
-}
-
-long long change_time(const fs::path& file) {
-    struct stat status {};
-    stat(file.c_str(), &status);
-    return status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec;
 }
 
 TEST(PictureSizes, AreLearntAheadAndLeftToTheReaderWhereTheFileHasChangedSince) {
@@ -48,8 +42,7 @@ TEST(PictureSizes, AreLearntAheadAndLeftToTheReaderWhereTheFileHasChangedSince) 
     }
 }
 
-// Rewritten in place to the same length, its time of writing then put back, as copies that keep the times and
-// unpacked archives leave a file: it has changed all the same.
+// Rewritten in place to the same length, and its time of writing put back: it has changed all the same.
 TEST(PictureSizes, SeeAPictureRewrittenInPlaceWithItsTimePutBack) {
     const harness::TempDirectory resources;
     const fs::path picture = resources.path() / "card.png", turned = resources.path() / "turned";
@@ -59,14 +52,9 @@ TEST(PictureSizes, SeeAPictureRewrittenInPlaceWithItsTimePutBack) {
 
     const PictureSizes sizes{resources.path()};
     EXPECT_EQ(sizes_once_in(sizes, picture), (engine::Vec2{12, 8}));
-    // The system's clock of changes moves in steps of some milliseconds: the rewrite comes in a later one.
-    const fs::path probe = resources.path() / "probe";
-    while ((std::ofstream{probe, std::ios::app} << 'x', change_time(probe) == change_time(picture)))
-        std::this_thread::sleep_for(std::chrono::milliseconds{1});
-
-    const auto written = fs::last_write_time(picture);
-    std::ofstream{picture, std::ios::binary} << std::ifstream{turned, std::ios::binary}.rdbuf();
-    fs::last_write_time(picture, written);
+    std::ostringstream bytes;
+    bytes << std::ifstream{turned, std::ios::binary}.rdbuf();
+    harness::rewrite_in_place(picture, bytes.str());
     EXPECT_EQ(sizes.size_of(picture), std::nullopt);
     EXPECT_EQ(measure_png(picture), (engine::Vec2{8, 12})) << "as its reader finds it";
 }
