@@ -27,20 +27,23 @@ TEST_F(FilesTest, AFailedWriteIsReportedAndLeavesTheOldContent) {
     EXPECT_EQ(files.read_document("data.txt"), content);
 }
 
-// The disk is sent the file on a thread of its own, so the failure comes with a later write.
+// The disk is sent the file on a thread of its own, so the failure comes with a later write, or with the
+// write itself when the thread is done before it returns.
 TEST_F(FilesTest, AFileThatTheDiskCannotBeSentIsReportedByALaterWrite) {
     std::filesystem::create_symlink("/dev/null", files.document("data.txt.new"));  // takes bytes, not syncs
-    files.write_document("data.txt", "new");
-
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
     std::string report;
-    while (report.empty() && std::chrono::steady_clock::now() < deadline) {
+    const auto reports = [&](std::string_view name, Flush flush) {
         try {
-            files.write_document("other.txt", "", Flush::later);
-            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+            files.write_document(name, "new", flush);
         } catch (const std::system_error& error) {
             report = error.what();
         }
+        return !report.empty();
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+    for (bool told = reports("data.txt", Flush::now); !told && std::chrono::steady_clock::now() < deadline;
+         told = reports("other.txt", Flush::later)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{10});
     }
     EXPECT_THAT(report, testing::HasSubstr("cannot send " + files.document("data.txt").string()));
     EXPECT_NO_THROW(files.write_document("other.txt", "", Flush::later)) << "it is reported once";

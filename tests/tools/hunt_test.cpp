@@ -22,6 +22,7 @@ TEST_F(Hunt, TellsItsOptionsAndRefusesBadOnesWithCodeTwo) {
         {"--fly", "what is --fly?"},
         {"--processes 0", "--processes takes a number of at least 1"},
         {"--outings x", "--outings takes a whole number"},
+        {"--minutes x", "--minutes takes a whole number"},
         {"--minutes", "--minutes wants a value"},
         {"--build nowhere", "nowhere/monkey"}};
     for (const auto& [arguments, complaint] : refused) {

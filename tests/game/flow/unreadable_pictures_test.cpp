@@ -153,6 +153,23 @@ TEST_F(UnreadablePictures, EveryFlowGoesOnToItsEndWithoutThem) {
     }
 }
 
+// Not at each time that the dialog showing it opens.
+TEST_F(UnreadablePictures, AreNamedOnlyOnce) {
+    set_player("gold = 100");
+    break_resource("images/mask/confirm.png", "not a picture");
+    to_lobby();
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        choose("menu/shop.png");
+        choose("market/btn.png");
+        choose("btn_check.png");
+        EXPECT_EQ(game().selected_menu, Menu::shop_gold);
+        choose("btn_exit.png");
+        // Answered each time: while one error alert is open, the next is not shown.
+        EXPECT_THAT(take_errors(), SizeIs(opening == 0 ? 1 : 0));
+    }
+}
+
 // A sheet that is first read after the start: what needs it and cannot be had without it is refused before
 // anything is paid; all else goes on without it. The equipped runner is not the tutorial's.
 TEST_F(UnreadablePictures, EveryFlowGoesOnWithoutASheetThatItReadsOnItsWay) {

@@ -101,6 +101,19 @@ TEST_F(Missions, AChainClaimedLatePaysEveryKindOfRewardAndLeavesTheList) {
     EXPECT_EQ(game().selected_menu, Menu::ready);
 }
 
+// An old save may owe bought stars; they count as none, so a reward of stars is not eaten by the debt.
+TEST_F(Missions, AStarRewardIsWholeForASaveThatOwesBoughtStars) {
+    set_player("plus_star = -3");
+    keep_chain("accrue_gem_use");
+    update_mission(game(), Division::accrue_gem_use, 10);
+    open_menu("menu/mission.png");
+    claim();
+
+    EXPECT_EQ(chain("accrue_gem_use"), "ended 10, ing 10");
+    EXPECT_EQ(stored("SELECT plus_star FROM user"), 5);
+    EXPECT_EQ(game().remain_star, 10);
+}
+
 TEST_F(Missions, TheLastClaimOfAChainLeavesItsRewardAndDescriptionInView) {
     to_lobby();
     sql("DELETE FROM mission WHERE division NOT IN ('accrue_gem_use', 'score')");

@@ -1,5 +1,10 @@
+#include <fstream>
+
 #include "game/run/clusters.hpp"
+#include "game/run/map_shelf.hpp"
 #include "game/run/stage_map.hpp"
+#include "harness/rewrite_in_place.hpp"
+#include "harness/temp_directory.hpp"
 #include "run_test.hpp"
 #include "ui/dialog.hpp"
 
@@ -48,6 +53,23 @@ TEST(StageMap, RefusesWhatIsNoGridOfWholeNumbersAndSaysWhy) {
         EXPECT_FALSE(reading.cells) << length;
         EXPECT_EQ(reading.fault, length == 0 ? "it is empty" : "it ends too soon") << length;
     }
+}
+
+// Rewritten in place to the same length, and its time of writing put back: it has changed all the same.
+TEST(MapShelf, ReadsAgainAMapRewrittenInPlaceWithItsTimePutBack) {
+    const harness::TempDirectory resources;
+    const engine::Files files{resources.path(), resources.path()};
+    const std::string path = "data/maps/level1-1.json";
+    const auto map = [](int last) { return R"({"layers": [{"data": [)" + zeros(30) + join(last, "]}]}"); };
+    std::filesystem::create_directories(files.resource("data/maps"));
+    std::ofstream{files.resource(path)} << map(1);
+
+    MapShelf shelf;
+    shelf.stock(files, {path});
+    EXPECT_EQ(shelf.take(files, path).cells.value_or(std::vector<int>{}).back(), 1);
+    harness::rewrite_in_place(files.resource(path), map(2));
+    shelf.stock(files, {path});
+    EXPECT_EQ(shelf.take(files, path).cells.value_or(std::vector<int>{}).back(), 2);
 }
 
 // The drawing stands on the map's bottom row; its digits are cell codes.
