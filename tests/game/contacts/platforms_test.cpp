@@ -1,6 +1,7 @@
 #include "contact_test.hpp"
 #include "game/run/cell_codes.hpp"
 #include "game/scene/pool_table.hpp"
+#include "game/scene/start_coin.hpp"
 
 namespace contacts {
 namespace {
@@ -111,7 +112,61 @@ TEST_P(EachDeck, TheRunnerRisesThroughFromTheFloorRightUnderItAndLandsOnIt) {
     EXPECT_TRUE(piece_under_the_feet(GetParam().type)) << "feet at " << feet();
 }
 
+// As a foot that met it from below closes it 100 ms later, while the runner's head may be only just in it.
+TEST_P(EachDeck, ARiseGoesOnThroughAPieceThatClosesAroundIt) {
+    const Deck& deck = GetParam();
+    play(with_row(deck.type, deck.level));
+    ASSERT_TRUE(under_the_row(deck.type));
+    jump();
+    const double underside = row(deck.type).front()->body().bounds().bottom();
+    ASSERT_TRUE(wait_until([&] { return runner().body().bounds().top() < underside - 10; }, 200ms));
+    for (RunObject* piece : row(deck.type)) piece->body().set_sensor(false);
+    EXPECT_LE(largest_brake_within(6), gravity_in_a_frame);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EachDeck, testing::ValuesIn(decks), by_name);
+
+// A row that the runner has risen through, and that is open under it at the top of its jump.
+class OpenRow : public Platforms {
+protected:
+    static constexpr ObjectType piece = ObjectType::platform_center;
+
+    void rise_above_an_open_row(int jumps) {
+        play(with_row(piece, 6));
+        ASSERT_TRUE(under_the_row(piece));
+        for (int jump_number = 0; jump_number < jumps; ++jump_number) {
+            jump();
+            wait(250ms);
+        }
+        ASSERT_TRUE(wait_until([&] { return runner().body().velocity().y >= 0; }, 1s));
+        for (RunObject* each : row(piece)) each->body().set_sensor(true);
+        ASSERT_LT(feet(), top_of_row());
+    }
+
+    double top_of_row() { return row(piece).front()->body().bounds().top(); }
+};
+
+// From the top of a double jump it falls fast enough to be through the row before a foot would close it.
+TEST_F(OpenRow, TheRunnerComingDownOnItStaysOnIt) {
+    ASSERT_NO_FATAL_FAILURE(rise_above_an_open_row(2));
+    ASSERT_TRUE(wait_until([&] { return feet() >= top_of_row() - 1; }, 1s));
+    wait(500ms);
+    EXPECT_TRUE(piece_under_the_feet(piece)) << "feet at " << feet();
+}
+
+// The wire carries the runner down into the row and up again, and nothing there may stand in its way.
+TEST_F(OpenRow, ARunnerOnAWireSlidesDownThroughIt) {
+    ASSERT_NO_FATAL_FAILURE(rise_above_an_open_row(1));
+    const engine::Vec2 body = game().sensors.body.position();
+    startCoin(game(), ObjectType::line, {.x = body.x + 54, .y = body.y + 20});
+    ASSERT_TRUE(wait_until([&] { return state().jump_line; }, 100ms));
+    double lowest = feet();
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        lowest = std::max(lowest, feet());
+    }
+    EXPECT_GT(lowest, top_of_row() + 30);
+}
 
 }  // namespace
 }  // namespace contacts
