@@ -8,6 +8,7 @@
 #include "game/rules/timed_steps.hpp"
 #include "game/rules/zephra_mode.hpp"
 #include "game/run/speed.hpp"
+#include "game/scene/pools.hpp"
 
 namespace zephra {
 
@@ -17,9 +18,7 @@ namespace {
 constexpr double runner_rising = -200;
 constexpr double hard_landing = 1000;
 constexpr double hard_landing_in_dash = 800;
-// Gravity changes the speed by this much in a step, so a runner at the top of its jump, or held on a floor,
-// is level within it.
-constexpr double level_within_a_step = 35;
+// The most that a bobbing or shaking platform rises in a step.
 constexpr double platform_rise_within_a_step = 3;
 
 constexpr int landing_speed_step = 8;
@@ -111,11 +110,10 @@ void slow_down(Game& game) {
 
 // The runner's box reaches 15 further to the left than its feet, so rising past the end of a platform can
 // open it where no foot comes down on it after. Drifting under the runner, as the lobby's floor does, it
-// would let it through; so it closes as soon as the runner comes down on it. That is told by the feet
-// against the top of the platform's body, not by its picture, whose bottom edge lies below the body of a tall
-// piece: by that edge, a head rising into the body's underside would count as coming from above, and the
-// platform would close on it. A contact begins one step after the shapes met, so the feet may have sunk in by
-// as much as they travel in a step, and by the few units that a bobbing platform rises in one.
+// would let it through; so it closes as soon as the runner comes down on it. The feet against the top of its
+// body tell that, and not the bottom edge of its picture, which a head rising into a tall piece soon passes.
+// When the contact begins, the feet may have sunk in by as much as the runner and the platform moved in a
+// step.
 bool comes_down_on(const Game& game, const RunObject& platform) {
     const engine::Sprite runner = game.runner.run;
     const double fall_speed = runner.body().velocity().y;

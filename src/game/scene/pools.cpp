@@ -9,10 +9,6 @@ namespace zephra {
 
 namespace {
 
-// Gravity changes the runner's speed by this much in a step: slower than that, it is at the top of its jump
-// or held on a floor.
-constexpr double level_within_a_step = 35;
-
 engine::Image add_picture(engine::Group parent, const char* name, engine::Vec2 size) {
     return parent.add_image(join("images/", name, ".png"), {.width = size.x, .height = size.y});
 }
