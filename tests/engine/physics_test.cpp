@@ -156,6 +156,35 @@ TEST_F(Bodies, AShapeLiesAboutTheCentreOrTheReferencePointAndIgnoresTheCamera) {
     EXPECT_FALSE(touches({100, 100}));
 }
 
+// The rules tell a runner coming down on a platform from one rising into it by where the platform's shape
+// lies.
+TEST_F(Bodies, ABodysBoundsAreWhereItTouchesAndFollowItsNode) {
+    const Node probe = add_sensor(square(stage, {0, 0}, 2));
+    log_contacts();
+    const auto touches = [&](Vec2 point) {
+        probe.move_to(point);
+        frames(1);
+        return !take_log().empty();
+    };
+    const Node deck = stage.add_image(
+        "coin", {.x = 300, .y = 200, .width = 120, .height = 80, .anchor = Anchor::bottom_right});
+    const Body body =
+        game.physics.add_body(deck, {.type = BodyType::kinematic, .shape = Outline::box(-60, -25, 50, 15)});
+    EXPECT_EQ(body.bounds(), Rect::from_edges(180, 135, 290, 175));
+    deck.move_to(320, 260);
+    const Rect moved = body.bounds();
+    EXPECT_EQ(moved, Rect::from_edges(200, 195, 310, 235));
+    const double middle_x = moved.center().x;
+    EXPECT_TRUE(touches({middle_x, moved.top() + 2}));
+    EXPECT_FALSE(touches({middle_x, moved.top() - 2}));
+    EXPECT_TRUE(touches({middle_x, moved.bottom() - 2}));
+    EXPECT_FALSE(touches({middle_x, moved.bottom() + 2}));
+
+    add_sensor(deck, {.shape = Outline::circle(22), .about = About::reference});
+    EXPECT_EQ(deck.body().bounds(), Rect::from_edges(298, 238, 342, 282));
+    EXPECT_EQ(Body{}.bounds(), Rect{});
+}
+
 TEST_F(Bodies, EveryFixtureOfABodyTouches) {
     const Node probe = add_sensor(square(stage, {0, 0}, 2));
     const Node gate = stage.add_group({.x = 200, .y = 100});

@@ -99,6 +99,10 @@ void check_cast(const Game& game) {
     require(!game.state.ride, "the lobby's runner still rides");
 }
 
+void check_rises(Outing& outing) {
+    if (const auto stopped = outing.rises.take()) throw Fault{*stopped};
+}
+
 }  // namespace
 
 Census Census::of(const engine::Engine& engine) {
@@ -121,6 +125,7 @@ void check_always(Outing& outing) {
     if (const auto errors = outing.take_errors(); !errors.empty()) throw Fault{"error: " + errors.front()};
     check_wallet(outing);
     check_turns(outing.game());
+    check_rises(outing);
     check_census(outing, ceiling);
 }
 

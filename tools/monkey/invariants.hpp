@@ -14,8 +14,8 @@ struct Census {
     std::string text() const;
 };
 
-/// Between any two frames: no error, the same belongings on the screen, in memory and in the saves, and
-/// neither screens nor objects piling up.
+/// Between any two frames: no error, the same belongings on the screen, in memory and in the saves, no rise
+/// stopped by a platform from below, and neither screens nor objects piling up.
 void check_always(Outing& outing);
 /// In a lobby that has been left alone for a while: nothing of a run or a popup lingers.
 void check_lobby(Outing& outing);

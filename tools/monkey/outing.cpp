@@ -38,6 +38,7 @@ void Outing::start() {
         setup.seed += std::uint64_t{1} << 32;
     }
     Harness::start();
+    rises.follow(game());
     saves_.emplace(documents() / "data.db");
 }
 

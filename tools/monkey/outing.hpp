@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "harness/harness.hpp"
+#include "monkey/rise_watch.hpp"
 
 namespace monkey {
 
@@ -43,6 +44,8 @@ public:
     /// data.db, as another program sees it.
     zephra::Database& saves() { return saves_.value(); }
 
+    /// Follows every game that `start` starts.
+    RiseWatch rises;
     /// The monkey's own, so that its choices do not disturb the game's.
     engine::Random dice;
     bool one_in(int chances) { return dice.between(1, chances) == 1; }

@@ -30,6 +30,15 @@ Vec2 Body::velocity() const {
     return self->body ? to_units(self->body->GetLinearVelocity()) : self->first_velocity;
 }
 
+Rect Body::bounds() const {
+    const BodyData* self = data();
+    if (!self) return {};
+    const Outline& shape = self->options.shape;
+    const Rect rect = shape.radius > 0 ? Rect::centered({2 * shape.radius, 2 * shape.radius}) : shape.rect;
+    const Vec2 at = self->node->position + self->offset;
+    return {rect.x + at.x, rect.y + at.y, rect.width, rect.height};
+}
+
 Body Body::set_velocity(Vec2 velocity) const {
     require_finite(velocity);
     if (BodyData* self = data()) {

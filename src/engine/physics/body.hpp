@@ -31,6 +31,8 @@ public:
     bool operator==(const Body&) const = default;
 
     Vec2 velocity() const;  // units a second
+    // Where its first shape lies now, in its node's parent's units: a circle by its square.
+    Rect bounds() const;
     Body set_velocity(double x, double y) const { return set_velocity({x, y}); }
     Body set_velocity(Vec2 velocity) const;
     Body apply_force(double x, double y) const;  // in newtons, for one step

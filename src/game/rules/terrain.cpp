@@ -1,4 +1,5 @@
 // Platforms: rising through them from below, and landing on them.
+#include <algorithm>
 #include <utility>
 
 #include "game/rules/character.hpp"
@@ -7,6 +8,7 @@
 #include "game/rules/timed_steps.hpp"
 #include "game/rules/zephra_mode.hpp"
 #include "game/run/speed.hpp"
+#include "game/scene/pools.hpp"
 
 namespace zephra {
 
@@ -16,6 +18,8 @@ namespace {
 constexpr double runner_rising = -200;
 constexpr double hard_landing = 1000;
 constexpr double hard_landing_in_dash = 800;
+// The most that a bobbing or shaking platform rises in a step.
+constexpr double platform_rise_within_a_step = 3;
 
 constexpr int landing_speed_step = 8;
 
@@ -30,6 +34,12 @@ constexpr Bob span_bob{6, 300ms, 600ms, 1};
 
 bool is_carried(const State& state) {
     return state.fly || state.jump_line;
+}
+
+// As the platforms' own rule has it, a flying ride lets the runner through every platform, also before it
+// is boarded.
+bool passes_through_platforms(const State& state) {
+    return is_carried(state) || state.ride_type == RideType::fly;
 }
 
 // Landing on these keeps both the speed and the high flight.
@@ -100,10 +110,21 @@ void slow_down(Game& game) {
 
 // The runner's box reaches 15 further to the left than its feet, so rising past the end of a platform can
 // open it where no foot comes down on it after. Drifting under the runner, as the lobby's floor does, it
-// would let it through; so it closes as soon as the runner meets it from above.
+// would let it through; so it closes as soon as the runner comes down on it. The feet against the top of its
+// body tell that, and not the bottom edge of its picture, which a head rising into a tall piece soon passes.
+// When the contact begins, the feet may have sunk in by as much as the runner and the platform moved in a
+// step.
+bool comes_down_on(const Game& game, const RunObject& platform) {
+    const engine::Sprite runner = game.runner.run;
+    const double fall_speed = runner.body().velocity().y;
+    if (fall_speed < -level_within_a_step) return false;
+    const double sunk = runner.y() + game.runner.v_height_bottom - platform.body().bounds().top();
+    return sunk <= std::max(fall_speed, 0.0) / engine::frames_per_second + platform_rise_within_a_step;
+}
+
 void close_under_the_runner(Game& game, RunObject& platform) {
-    const bool from_above = game.runner.run.y() <= platform.node.y();
-    if (from_above && !is_carried(game.state)) platform.body().set_sensor(false);
+    if (!passes_through_platforms(game.state) && comes_down_on(game, platform))
+        platform.body().set_sensor(false);
 }
 
 }  // namespace

@@ -63,10 +63,23 @@ bool is_placed_by_its_center(const PoolSpec& spec) {
     return spec.look == Look::gem || spec.look == Look::shuriken || spec.type == ObjectType::big_coin;
 }
 
+// A foot that meets a platform from below closes it a moment later, with the runner often still in it. Pushed
+// out where it sticks in least, a runner whose feet are nearly through steps up on the platform, but one
+// still rising with its head nearer the underside is thrown back down. By the picture's bottom edge alone,
+// that is every runner in a tall piece whose head has passed that edge.
+bool would_stop_a_rise(const engine::Body runner, const engine::Body platform) {
+    const engine::Rect body = runner.bounds();
+    const engine::Rect deck = platform.bounds();
+    return runner.velocity().y < -level_within_a_step &&
+           deck.bottom() - body.top() < body.bottom() - deck.top();
+}
+
 // A platform that has let the runner through stays open until the runner comes down on it or it is reused.
 void carry_only_from_above(const Game& game, engine::PreCollision& contact) {
     if (contact.other.name<BodyKind>() != BodyKind::divud) return;
-    if (contact.other.y() > contact.self.y() || game.state.ride_type == RideType::fly) {
+    const bool from_below =
+        contact.other.y() > contact.self.y() || would_stop_a_rise(contact.other.body(), contact.self.body());
+    if (from_below || game.state.ride_type == RideType::fly) {
         contact.self.body().set_sensor(true);
         contact.enabled = false;
     }

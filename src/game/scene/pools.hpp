@@ -5,6 +5,10 @@
 
 namespace zephra {
 
+// Gravity changes the runner's speed by this much in a step: slower than that, it is at the top of its jump
+// or held on a floor, and a platform may carry it.
+inline constexpr double level_within_a_step = 35;
+
 void create_pools(Game& game);
 
 // Parks every object that moves with the world.
