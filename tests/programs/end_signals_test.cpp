@@ -123,6 +123,24 @@ TEST_F(EndSignals, EndTheGameAsClosingItsWindowDoes) {
     }
 }
 
+// A minimised game sleeps until something wakes it, and a signal may come to any of its threads.
+TEST_F(EndSignals, EndAMinimisedGame) {
+    const platform::RealDisplay display;
+    if (const pid_t game = start(false)) {
+        int code = 0;
+        const std::string window = platform::output_of("xdotool search --name '^Zephra Ninja$'", code);
+        // What a window manager does to the window that it minimises.
+        platform::shell("xprop -id " + window.substr(0, window.find('\n')) +
+                        " -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN");
+        EXPECT_TRUE(programs::eventually([&] {
+            return programs::read_file(scratch.path() / "out").find("backgrounded") != std::string::npos;
+        })) << "not suspended";
+        const int status = end_by(game, SIGTERM);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        expect_saves_as_they_were();
+    }
+}
+
 // The system's box draws in a process of its own, which must not outlive a game that is killed.
 TEST_F(EndSignals, AKilledGameTakesItsAlertWithIt) {
     const platform::RealDisplay display;
