@@ -5,6 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "platform/device/desktop_device.hpp"
+#include "platform/end_requests.hpp"
 #include "platform/net/curl_http.hpp"
 #include "platform/video/gallery.hpp"
 #include "platform/video/window.hpp"
@@ -18,6 +19,8 @@ struct Desktop {
     Desktop(const char* title, const char* icon, const engine::Options& options, const WindowState& opening,
             const Content& content, std::uint64_t seed);
 
+    // First, so that a signal to end is noted from before the window opens until its saves are let go.
+    const EndRequests end_requests;
     const engine::Files files;
     Window window;
     Gallery gallery;

@@ -6,6 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "platform/device/stand_in_device.hpp"
+#include "platform/end_requests.hpp"
 #include "platform/video/window.hpp"
 
 namespace platform {
@@ -16,6 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 // Frames are paced by hand where the display does not do it, a shade fast so as not to fight one that does.
 constexpr double pace = 0.99;
+// How long a suspended game sleeps at a time, waiting for its window or a signal to end.
+constexpr int suspended_wake_ms = 100;
 
 /// Turns the desktop's events into a phone's.
 class Input {
@@ -111,9 +114,10 @@ void run_main_loop(engine::Engine& engine, Window& window, engine::Speaker& spea
     Input input{engine, window, speaker};
     auto last_frame = Clock::now(), next_frame = last_frame;
 
-    while (!input.closed() && !device.has_exited()) {
+    while (!input.closed() && !device.has_exited() && !end_requested()) {
         if (input.suspended()) {
-            SDL_WaitEvent(nullptr);
+            // A signal wakes some thread of the game's, not necessarily this one.
+            SDL_WaitEventTimeout(nullptr, suspended_wake_ms);
             last_frame = Clock::now();
         }
         for (SDL_Event event; SDL_PollEvent(&event);) input.handle(event);

@@ -1,5 +1,8 @@
-// The tests' own children: none of them hangs a test, and none writes outside the test's folder.
+// The tests' own children: none of them hangs a test or outlives it, and none writes outside the test's
+// folder.
 #include <gtest/gtest-spi.h>
+
+#include <sys/wait.h>
 
 #include <fstream>
 
@@ -54,6 +57,27 @@ TEST_F(Children, AnXServerThatWillNotEndIsKilledAndFailsTheTest) {
     put_stubborn("Xvfb");
     EXPECT_THROW(harness::VirtualDisplay({}, 1s), std::runtime_error);
     EXPECT_TRUE(gone(pid_file));
+}
+
+// However the process that started it ends, its X server ends with it: even a kill that it cannot catch, as
+// a test that hangs gets, leaves no server behind.
+TEST_F(Children, AnXServerEndsWithTheProcessThatStartedIt) {
+    const pid_t starter = fork();
+    if (starter == 0) {
+        try {
+            const harness::VirtualDisplay display;
+            std::ofstream{pid_file} << display.process() << std::endl;
+            for (;;) pause();
+        } catch (...) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+    ASSERT_TRUE(programs::eventually([&] { return !programs::read_file(pid_file).empty(); }));
+    kill(starter, SIGKILL);
+    waitpid(starter, nullptr, 0);
+    const bool server_gone = gone(pid_file);
+    EXPECT_TRUE(server_gone) << "the X server outlived the process that started it";
+    if (!server_gone) kill(std::stoi(programs::read_file(pid_file)), SIGKILL);
 }
 
 TEST_F(Children, AProgramThatWillNotEndIsKilledAndFailsTheTest) {

@@ -13,6 +13,7 @@
 #include "engine/files.hpp"
 #include "harness/temp_directory.hpp"
 #include "harness/virtual_display.hpp"
+#include "on_display.hpp"
 #include "platform/device/alert_font.hpp"
 #include "platform/owned.hpp"
 #include "platform/video/png.hpp"
@@ -22,28 +23,15 @@ namespace {
 
 using namespace std::chrono_literals;
 using nlohmann::json;
+using programs::alert_of;
+using programs::BusyCores;
+using programs::has_ended;
+using programs::start_game;
+using programs::Variables;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
-
-/// The id of the top-level window of that title, as `xdotool` takes it; empty while there is none. The
-/// system's alert names itself in UTF-8, which `xdotool search` does not read.
-std::string window_titled(const std::string& title) {
-    int code = 0;
-    std::istringstream tree{platform::output_of("xwininfo -root -children 2>/dev/null", code)};
-    const std::string wanted = " \"" + title + "\":";
-    for (std::string text; std::getline(tree, text);) {
-        if (const auto end = text.find(wanted); end != text.npos) {
-            const auto start = text.find_first_not_of(' ');
-            return text.substr(start, end - start);
-        }
-    }
-    return {};
-}
-
-/// In the order in which `setenv` takes them.
-using Variables = std::vector<std::pair<std::string, std::string>>;
 
 /// Preloaded, the spy writes down in `notes` what the program asks the system's alert to show.
 Variables spying_on_alerts(const std::filesystem::path& notes) {
@@ -195,12 +183,6 @@ TEST_F(Programs, HelpNamesTheLanguagesAndTheUsualScreen) {
     }
 }
 
-/// Leaves the program to be waited for.
-bool has_ended(pid_t program) {
-    siginfo_t info{};
-    return waitid(P_PID, program, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
-}
-
 /// The status, once the program has ended by itself or, after 30 s, been ended.
 int end(pid_t program) {
     for (int look = 0; look < 300 && !has_ended(program); ++look) std::this_thread::sleep_for(100ms);
@@ -211,32 +193,6 @@ int end(pid_t program) {
         ADD_FAILURE() << "the game did not end when asked, and has been killed";
     }
     return status;
-}
-
-/// The game on the display, started in `directory` with its console in files there.
-pid_t start_game(const std::filesystem::path& directory, const std::vector<std::string>& flags,
-                 const Variables& environment) {
-    const pid_t game = fork();
-    if (game == 0) {
-        std::vector<const char*> arguments{"zephra-ninja"};
-        for (const std::string& flag : flags) arguments.push_back(flag.c_str());
-        arguments.push_back(nullptr);
-        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-        if (chdir(directory.c_str()) == 0 && freopen("out", "w", stdout) && freopen("err", "w", stderr))
-            execv(ZEPHRA_PROGRAMS "/zephra-ninja", const_cast<char* const*>(arguments.data()));
-        _exit(127);
-    }
-    return game;
-}
-
-/// The window of the game's alert, once the game shows one; empty when it ends first or shows none in 30 s.
-std::string alert_of(pid_t game) {
-    std::string alert;
-    for (int tries = 0; tries < 300 && alert.empty() && !has_ended(game); ++tries) {
-        std::this_thread::sleep_for(100ms);
-        alert = window_titled("Zephra ninja");
-    }
-    return alert;
 }
 
 /// Starts the game on the display, with `documents` for its saves, and waits until it shows the alert of its
@@ -358,24 +314,6 @@ TEST_F(Programs, ALongAlertIsWrappedToFitTheScreen) {
     EXPECT_EQ(without_blanks(message), without_blanks(reason)) << message;
 }
 
-/// Every core busy three times over, for a minute at the most, with threads of this process that spin.
-class BusyCores {
-public:
-    BusyCores() {
-        const auto until = std::chrono::steady_clock::now() + 60s;
-        for (unsigned spinner = 0; spinner < 3 * std::max(1u, std::thread::hardware_concurrency());
-             ++spinner) {
-            spinners_.emplace_back([until](const std::stop_token& stop) {
-                while (!stop.stop_requested() && std::chrono::steady_clock::now() < until) {
-                }
-            });
-        }
-    }
-
-private:
-    std::vector<std::jthread> spinners_;
-};
-
 struct FailedStarts : Programs {
     FailedStarts() {
         std::filesystem::create_directory(scratch.path() / "saves");
@@ -409,6 +347,13 @@ TEST_F(FailedStarts, EndWhenToldToWhileTheirAlertIsOpen) {
     int status = 0;
     waitpid(game, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "not ended by the signal: " << status;
+    // Nor does the alert outlive the game.
+    bool alert_gone = false;
+    for (int look = 0; look < 50 && !alert_gone; ++look) {
+        std::this_thread::sleep_for(100ms);
+        alert_gone = programs::window_titled("Zephra ninja").empty();
+    }
+    EXPECT_TRUE(alert_gone) << "the alert stayed on the screen";
 }
 
 // A message of short words breaks wherever the next word would pass three quarters of the display, which is

@@ -16,7 +16,8 @@ public:
     void open_url(const std::string& url) override;
     void keep_awake() override;
     void print(std::string_view line) override;
-    /// Blocks while an alert is on the screen, so the game stands still behind it.
+    /// Blocks while an alert is on the screen, so the game stands still behind it, until a signal to end
+    /// the game takes the alert down.
     void deliver() override;
     /// Only notes the wish: the game starts again once its window and sound card are closed.
     void restart() override;

@@ -7,6 +7,10 @@
 
 #include "engine/text/wrap.hpp"
 #include "platform/device/alert_font.hpp"
+#include "platform/device/alert_process.hpp"
+
+// Last, since it brings in the X server's own names.
+#include <SDL_syswm.h>
 
 namespace platform {
 namespace {
@@ -45,9 +49,8 @@ int display_width(SDL_Window* parent) {
     return SDL_GetDisplayBounds(display, &bounds) == 0 ? bounds.w : 0;
 }
 
-/// The system's own boxes elsewhere wrap their messages themselves. After a failed start the video is closed
-/// again before the box opens: on X the box draws in a process forked from this one, which with the video
-/// open places itself by SDL's list of displays, and that process was seen to crash on a busy machine.
+/// The system's own boxes elsewhere wrap their messages themselves. After a failed start the video is opened
+/// only to measure, and closed again before the box opens.
 std::string fit_to_display(const std::string& message, SDL_Window* parent) {
     const AlertVideo video;
     const int longest_line = display_width(parent) * line_share_of_display_percent / 100;
@@ -62,26 +65,29 @@ std::string fit_to_display(const std::string& message, SDL_Window* parent) {
     return wrapped;
 }
 
+/// The window as the X server knows it; 0 for none, or off X.
+unsigned long x11_window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+}
+
 }  // namespace
 
 int ask(const engine::Alert& alert) {
     SDL_Window* const parent = SDL_GetKeyboardFocus();
-    const std::string message = fit_to_display(alert.message, parent);
-    // Enter presses a lone button, as it does in the system's own alerts; of two it might end the game.
-    const Uint32 keys = alert.buttons.size() == 1 ? SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT : 0;
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const std::string& label : alert.buttons) {
-        buttons.push_back(
-            {.flags = keys, .buttonid = static_cast<int>(buttons.size()) + 1, .text = label.c_str()});
+    const int pressed = show_in_own_process({.title = alert.title,
+                                             .message = fit_to_display(alert.message, parent),
+                                             .buttons = alert.buttons,
+                                             .over_window = x11_window(parent)});
+    // As the system's box does when it opens in the game's own process: no key stays held from before it,
+    // and the game's window comes back to the front.
+    if (parent) {
+        SDL_ResetKeyboard();
+        SDL_RaiseWindow(parent);
     }
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 .window = parent,
-                                 .title = alert.title.c_str(),
-                                 .message = message.c_str(),
-                                 .numbuttons = static_cast<int>(buttons.size()),
-                                 .buttons = buttons.data()};
-    int pressed = 0;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 ? std::max(pressed, 0) : 0;
+    return pressed;
 }
 
 }  // namespace platform

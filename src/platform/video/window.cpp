@@ -21,10 +21,11 @@ constexpr int usual_refresh_rate = 60;
 class Video {
 public:
     explicit Video(Window::Place place) {
-        if (place == Window::Place::offscreen) {
+        if (place == Window::Place::offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        }
+        // The game's own handlers take the signals to end (end_requests.hpp); SDL's would only queue an
+        // event.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(SDL_GetError());
