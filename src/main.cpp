@@ -6,7 +6,6 @@
 #include "game/game.hpp"
 #include "platform/command_line.hpp"
 #include "platform/desktop.hpp"
-#include "platform/device/alert_process.hpp"
 #include "platform/device/native_alert.hpp"
 #include "platform/main_loop.hpp"
 #include "platform/restart.hpp"
@@ -50,7 +49,6 @@ void show_failure(const std::string& message, const std::string& button) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (platform::is_alert_box_process()) return platform::serve_alert_box();
     // A new start comes back as the player left the game, whatever the arguments asked of the first.
     const std::optional<platform::WindowState> left_behind = platform::take_window_left_behind();
     bool fullscreen = false;

@@ -8,6 +8,7 @@
 
 #include "engine/device/device.hpp"
 #include "platform/build_settings.hpp"
+#include "platform/device/alert_process.hpp"
 #include "platform/owned.hpp"
 
 namespace platform {
@@ -148,6 +149,8 @@ int run_program(std::span<const char* const> arguments, const std::string& descr
                 const std::vector<NumberFlag>& own_flags, const std::vector<SwitchFlag>& own_switches,
                 const std::function<void(const std::string& message)>& show_failure,
                 UnnamedSaves unnamed_saves) {
+    // Any program that opens a window may show an alert, and its box is drawn by a new start of the program.
+    if (is_alert_box_process()) return serve_alert_box();
     engine::Options options = defaults();
     CLI::App app{description};
     add_flags(app, options);

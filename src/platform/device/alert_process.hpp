@@ -23,8 +23,8 @@ struct AlertBox {
 /// the calling thread ends, which is why it blocks that thread.
 int show_in_own_process(const AlertBox& box);
 
-/// Whether this process was started to show a box for the game. `main` then hands over to `serve_alert_box`
-/// before anything else.
+/// Whether this process was started to show a box for the game. `run_program` then hands over to
+/// `serve_alert_box` before anything else, so every program that opens a window can show boxes.
 bool is_alert_box_process();
 
 /// Shows the box that the game sends on standard input and writes back the button pressed. The exit code.
