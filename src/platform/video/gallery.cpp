@@ -1,5 +1,7 @@
 #include "platform/video/gallery.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -85,11 +87,24 @@ int decoding_threads() {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1U, most));
 }
 
+/// A decoded picture's pixels live only until they are cut into tiles. Freed, the allocator would keep them:
+/// once it has handed one large block back to the system it keeps the next ones of up to that size, and it
+/// keeps them apart for each decoding thread, so a run held a large picture's worth for each. Under a fixed
+/// bound, which holds for the whole process, every block above it goes back as it is freed; the tiles that a
+/// frame uploads stay below it, and so cost the game's thread no call to the system.
+void hand_back_large_blocks() {
+    constexpr int largest_kept = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largest_kept);
+}
+
 }  // namespace
 
 Gallery::Gallery(const engine::Files& files, Decoding decoding)
     : files_(files), decoding_(decoding), disc_(std::make_shared<Disc>()), decoder_(decoding_threads()) {
-    if (decoding == Decoding::ahead) sizes_.emplace(files.resource(""));
+    if (decoding == Decoding::ahead) {
+        hand_back_large_blocks();
+        sizes_.emplace(files.resource(""));
+    }
 }
 
 engine::TexturePtr Gallery::picture(const std::string& path) {
