@@ -29,7 +29,7 @@ TEST(Gallery, GivesBackThePixelsOfThePicturesThatItDecodesAhead) {
     GTEST_SKIP() << "The sanitizer keeps a heap of its own";
 #endif
     constexpr int side = 1600, backdrops = 8;
-    constexpr double one_backdrop = side * side * sizeof(engine::Color) / double{1 << 20};
+    constexpr double one_backdrop = double{side} * side * sizeof(engine::Color) / double{1 << 20};
     const harness::TempDirectory documents, resources;
     for (int each = 0; each < backdrops; ++each) {
         save_png(Bitmap{side, side, {40, 80, 120}}, resources.path() / fmt::format("backdrop_{}.png", each));
